@@ -1,0 +1,86 @@
+#include "app/Settings.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+#include "app/Resources.h"
+#include "framework/TovLogger.h"
+#include "framework/TovXmlDocument.h"
+#include "framework/Types.h"
+
+TSettings Settings;
+
+namespace {
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+void ReadInteger(const TovXmlElement& root, const char* name, int32_t& value) {
+  TovXmlElement element = root.Child(name);
+  if (!element) return;
+  std::string text = element.FirstChildText();
+  if (!ParseDecimal(text, value))
+    Logger().LogMessage("Invalid value in " + SettingsFile() + ": " + name + " \"" + text +
+                            "\" is not a decimal integer",
+                        TovLogLevel::Error);
+}
+
+void ReadFlag(const TovXmlElement& root, const char* name, bool& value) {
+  TovXmlElement element = root.Child(name);
+  if (element) value = element.FirstChildText() == "1";
+}
+
+void AddValue(TovXmlElement& root, const char* name, const std::string& text) {
+  root.AppendChild(name).AppendText(text);
+}
+}  // namespace
+
+std::string SettingsFile() { return ExecutableDirectory() + DataPath() + "settings.xml"; }
+
+bool ParseDecimal(const std::string& text, int32_t& value) {
+  size_t begin = text.find_first_not_of(" \t\r\n");
+  size_t end = text.find_last_not_of(" \t\r\n");
+  if (begin == std::string::npos) return false;
+  std::string core = text.substr(begin, end - begin + 1);
+  size_t digits = (core[0] == '+' || core[0] == '-') ? 1 : 0;
+  if (digits >= core.size()) return false;
+  for (size_t i = digits; i < core.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(core[i]))) return false;
+  errno = 0;
+  long long parsed = std::strtoll(core.c_str(), nullptr, 10);
+  if (errno != 0 || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+  value = static_cast<int32_t>(parsed);
+  return true;
+}
+
+void LoadSettings() {
+  std::string path = SettingsFile();
+  if (!FileExists(path)) return;
+  TovXmlDocument document;
+  if (!document.LoadFile(path)) return;
+  TovXmlElement root = document.Root();
+  ReadInteger(root, "Width", Settings.Width);
+  ReadInteger(root, "Height", Settings.Height);
+  ReadInteger(root, "Bits", Settings.Bits);
+  ReadFlag(root, "LowGraphicsMode", Settings.LowGraphicsMode);
+  ReadFlag(root, "Fullscreen", Settings.Fullscreen);
+  TovXmlElement language = root.Child("Language");
+  if (language)
+    Settings.Language = Upper(language.FirstChildText()) == "GERMAN" ? TLanguage::German
+                                                                      : TLanguage::English;
+}
+
+void SaveSettings() {
+  TovXmlDocument document;
+  TovXmlElement root = document.CreateRoot("Settings");
+  AddValue(root, "Width", std::to_string(Settings.Width));
+  AddValue(root, "Height", std::to_string(Settings.Height));
+  AddValue(root, "Bits", std::to_string(Settings.Bits));
+  AddValue(root, "LowGraphicsMode", Settings.LowGraphicsMode ? "1" : "0");
+  AddValue(root, "Fullscreen", Settings.Fullscreen ? "1" : "0");
+  AddValue(root, "Language", Settings.Language == TLanguage::German ? "German" : "English");
+  document.SaveFile(SettingsFile());
+}

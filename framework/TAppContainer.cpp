@@ -1,0 +1,114 @@
+#include "framework/TAppContainer.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#include <SDL/SDL_ttf.h>
+
+#include "framework/TovColorHelper.h"
+#include "framework/TovInputHelper.h"
+#include "framework/TovLogger.h"
+
+TAppContainer* App = nullptr;
+TovColorHelper* ColorHelper = nullptr;
+TovInputHelper* InputHelper = nullptr;
+
+namespace {
+TovSurface* gDisplay = nullptr;
+
+// Audio, joystick and CD-ROM are started one by one: a machine without a sound
+// device must still get its window and fonts, and the game plays no sound anyway.
+constexpr uint32_t kRequiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE;
+constexpr uint32_t kOptionalSubsystems[] = {SDL_INIT_AUDIO, SDL_INIT_JOYSTICK, SDL_INIT_CDROM};
+}  // namespace
+
+TovSurface* Display() { return gDisplay; }
+
+TAppContainer::~TAppContainer() { Finalize(); }
+
+void TAppContainer::Create() {
+  TovObject::Create();
+  Run = true;
+  EnableUnicode(true);
+  AudioRate = 22050;
+  AudioFormat = 0x8010;
+  AudioChannels = 2;
+  AudioChunkSize = 4096;
+}
+
+std::string TAppContainer::LastError() { return SDL_GetError(); }
+
+void TAppContainer::EnableUnicode(bool on) { SDL_EnableUNICODE(on ? 1 : 0); }
+
+bool TAppContainer::Initialize() {
+  Finalized = false;
+  if (SDL_Init(kRequiredSubsystems) < 0) {
+    Logger().LogMessage("Error initializing SDL", TovLogLevel::Error);
+    return false;
+  }
+  for (uint32_t subsystem : kOptionalSubsystems) {
+    if (SDL_InitSubSystem(subsystem) < 0)
+      Logger().LogMessage(std::string("Optional SDL subsystem unavailable: ") + SDL_GetError(),
+                          TovLogLevel::Warning);
+  }
+  // The result is not needed: the device is only opened and closed.
+  AudioOpen = Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkSize) == 0;
+  if (!TTF_WasInit() && TTF_Init() < 0) {
+    Logger().LogMessage("Could not initialize SDL_TTF", TovLogLevel::Error);
+    return false;
+  }
+  return true;
+}
+
+bool TAppContainer::CreateWindow(int32_t width, int32_t height, int32_t bits, bool fullscreen) {
+  Initialize();
+  return CreateWindow("", width, height, bits, fullscreen);
+}
+
+bool TAppContainer::CreateWindow(const std::string& caption, int32_t width, int32_t height,
+                                 int32_t bits, bool fullscreen) {
+  return CreateWindow(caption, width, height, bits, fullscreen, TovVideoType::Detect);
+}
+
+bool TAppContainer::CreateWindow(const std::string& caption, int32_t width, int32_t height,
+                                 int32_t bits, bool fullscreen, TovVideoType videoType) {
+  if (gDisplay) {
+    Logger().LogMessage("OrvaneLegacy supports only one window at a time.", TovLogLevel::Error);
+    return false;
+  }
+  gDisplay = new TovSurface();
+  gDisplay->Tag = 0;
+  gDisplay->Name = caption.empty() ? "Orvane Application" : caption;
+  return gDisplay->SetVideoMode(width, height, bits, fullscreen, videoType);
+}
+
+void TAppContainer::DestroyWindow(int32_t index) {
+  if (index != -1 || !gDisplay) return;
+  delete gDisplay;
+  gDisplay = nullptr;
+}
+
+void TAppContainer::Finalize() {
+  DestroyWindow(-1);
+  if (Finalized) return;
+  Finalized = true;
+  if (AudioOpen) Mix_CloseAudio();
+  AudioOpen = false;
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+}
+
+void FrameworkStartup() {
+  App = new TAppContainer();
+  ColorHelper = new TovColorHelper();
+  InputHelper = new TovInputHelper();
+}
+
+void FrameworkShutdown() {
+  delete ColorHelper;
+  ColorHelper = nullptr;
+  delete InputHelper;
+  InputHelper = nullptr;
+  FreeLogger();
+  delete App;
+  App = nullptr;
+}

@@ -1,0 +1,168 @@
+#include "framework/TovSurface.h"
+
+#include <SDL/SDL_image.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "framework/TAppContainer.h"
+#include "framework/TovLogger.h"
+
+namespace {
+// Lock-key bits (Num Lock, Caps Lock, Mode) ride along on every key event while
+// active; they are not modifiers a player presses, so the record ignores them.
+constexpr uint32_t kLockModifiers = KMOD_NUM | KMOD_CAPS | KMOD_MODE;
+}  // namespace
+
+TovSurface::TovSurface() {
+  SDL_initFramerate(&FrameManager);
+  SetFramerate(60);
+  SDL_ShowCursor(0);
+}
+
+TovSurface::~TovSurface() {
+  if (Screen) {
+    if (Fullscreen) ToggleFullscreen();
+    SDL_FreeSurface(Screen);
+  }
+}
+
+bool TovSurface::SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen,
+                              TovVideoType videoType) {
+  bool changed = false;
+  if (width != Width) Width = width, changed = true;
+  if (height != Height) Height = height, changed = true;
+  if (bits != Bits) Bits = bits, changed = true;
+  if (videoType != VideoType) {
+    VideoType = videoType;
+    changed = true;
+    if (VideoType == TovVideoType::Detect) {
+      const SDL_VideoInfo* info = SDL_GetVideoInfo();
+      if (info && info->hw_available) {
+        VideoType = TovVideoType::Hardware;
+        Logger().LogMessage("Using hardware surface.", TovLogLevel::Note);
+      } else {
+        VideoType = TovVideoType::Software;
+        Logger().LogMessage("Using software surface.", TovLogLevel::Note);
+      }
+    }
+  }
+  if (fullscreen != Fullscreen) Fullscreen = fullscreen, changed = true;
+  if (!changed) return false;
+
+  VideoFlags = SDL_HWPALETTE | SDL_DOUBLEBUF;
+  if (VideoType == TovVideoType::Hardware) VideoFlags |= SDL_HWSURFACE;
+  if (Fullscreen) {
+    CombinedFlags = VideoFlags | FullscreenFlag;
+    Screen = SDL_SetVideoMode(Width, Height, Bits, CombinedFlags);
+  } else {
+    Screen = SDL_SetVideoMode(Width, Height, Bits, VideoFlags);
+  }
+  if (!Screen) {
+    Logger().LogMessage("Surface not assigned", TovLogLevel::Error);
+    return false;
+  }
+  SetCaption(Name);
+  return true;
+}
+
+bool TovSurface::SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen) {
+  return SetVideoMode(width, height, bits, fullscreen, VideoType);
+}
+
+void TovSurface::ToggleFullscreen() { SetVideoMode(Width, Height, Bits, !Fullscreen); }
+
+void TovSurface::Clear() {
+  if (Screen) SDL_FillRect(Screen, nullptr, MapColor(this, ClearColor));
+}
+
+void TovSurface::SetClearColor(TovColor color) { ClearColor = color; }
+
+void TovSurface::Flip() {
+  if (FrameLimit) SDL_framerateDelay(&FrameManager);
+  if (Screen) SDL_Flip(Screen);
+  PumpEvents();
+}
+
+void TovSurface::SetFramerate(int32_t framesPerSecond) {
+  if (framesPerSecond > 0) SDL_setFramerate(&FrameManager, framesPerSecond);
+}
+
+int32_t TovSurface::GetFramerate() { return SDL_getFramerate(&FrameManager); }
+
+void TovSurface::SetCaption(const std::string& caption) {
+  CaptionText = caption;
+  SDL_WM_SetCaption(caption.c_str(), caption.c_str());
+}
+
+void TovSurface::SetIcon(const std::string& fileName) {
+  if (fileName.empty()) {
+    Logger().LogMessage("No filename specified.", TovLogLevel::Error);
+    return;
+  }
+  std::string path = ExecutableDirectory() + fileName;
+  if (!FileExists(path)) {
+    Logger().LogMessage("File not found: " + path, TovLogLevel::Error);
+    return;
+  }
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    Logger().LogMessage("Cannot decode image " + path + ": " + IMG_GetError(), TovLogLevel::Error);
+    return;
+  }
+  IconFileName = fileName;
+  SDL_WM_SetIcon(icon, nullptr);
+  SDL_FreeSurface(icon);
+}
+
+void TovSurface::ShowCursor() {
+  HideCursor = false;
+  SDL_ShowCursor(1);
+}
+
+void TovSurface::RecordKey(const SDL_keysym& key, bool down) {
+  if (key.sym >= 0 && key.sym < KeyCount) {
+    KeyHeld[key.sym] = down;
+    KeyReleased[key.sym] = !down;
+  }
+  uint32_t mod = static_cast<uint32_t>(key.mod) & ~kLockModifiers;
+  if (mod < static_cast<uint32_t>(ModCount)) {
+    ModHeld[mod] = down;
+    ModReleased[mod] = !down;
+  }
+}
+
+void TovSurface::RecordButton(int button, bool down) {
+  if (button < 1 || button >= MouseButtonCount) return;
+  MouseHeld[button] = down;
+  MouseReleased[button] = !down;
+}
+
+void TovSurface::PumpEvents() {
+  std::fill(std::begin(KeyReleased), std::end(KeyReleased), false);
+  std::fill(std::begin(ModReleased), std::end(ModReleased), false);
+  std::fill(std::begin(MouseReleased), std::end(MouseReleased), false);
+  while (SDL_PollEvent(&Event)) {
+    switch (Event.type) {
+      case SDL_KEYDOWN: RecordKey(Event.key.keysym, true); break;
+      case SDL_KEYUP: RecordKey(Event.key.keysym, false); break;
+      case SDL_MOUSEMOTION: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        Cursor = MakeVector2i(x, y);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN: RecordButton(Event.button.button, true); break;
+      case SDL_MOUSEBUTTONUP: RecordButton(Event.button.button, false); break;
+      case SDL_QUIT:
+        if (App && Screen) App->Stop();
+        break;
+      default: break;
+    }
+  }
+}
+
+uint32_t MapColor(TovSurface* display, TovColor color) {
+  if (!display || !display->Screen) return 0;
+  return SDL_MapRGB(display->Screen->format, color.r, color.g, color.b);
+}

@@ -1,0 +1,81 @@
+// The program's one window: video mode, clearing and flipping under a frame-rate
+// limit, and the input record that every screen polls.
+#pragma once
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_framerate.h>
+
+#include <cstdint>
+#include <string>
+
+#include "framework/TovObject.h"
+#include "framework/Types.h"
+
+enum class TovVideoType : uint8_t { NotSet = 0, Detect = 1, Hardware = 2, Software = 3 };
+
+class TovSurface : public TovObject {
+ public:
+  // Bounds of the input record: SDL key codes 0..321, modifier masks up to
+  // KMOD_META (3072), mouse buttons 1..5.
+  static constexpr int KeyCount = 322;
+  static constexpr int ModCount = 3073;
+  static constexpr int MouseButtonCount = 6;  // index 0 unused
+
+  TovSurface();
+  ~TovSurface() override;
+
+  // Applies a mode when anything differs from the current one; false when nothing
+  // changed or SDL could not set the mode ("Surface not assigned" is logged).
+  bool SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen,
+                    TovVideoType videoType);
+  bool SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen);
+  void ToggleFullscreen();
+  void Clear();
+  void SetClearColor(TovColor color);
+  // Waits for the frame manager (when the limit is on), flips, pumps events.
+  void Flip();
+  void SetFramerate(int32_t framesPerSecond);
+  int32_t GetFramerate();
+  int32_t GetWidth() const { return Width; }
+  int32_t GetHeight() const { return Height; }
+  void SetCaption(const std::string& caption);
+  void SetIcon(const std::string& fileName);
+  void ShowCursor();
+  // Reads SDL's event queue into the input record; released flags last one frame.
+  void PumpEvents();
+
+  const std::string& Caption() const { return CaptionText; }
+  const std::string& IconName() const { return IconFileName; }
+
+  int32_t Width = 0, Height = 0, Bits = 0;
+  TovVideoType VideoType = TovVideoType::NotSet;
+  bool Fullscreen = false;
+  bool HideCursor = true;
+  uint32_t VideoFlags = 0;
+  uint32_t FullscreenFlag = SDL_FULLSCREEN;
+  uint32_t CombinedFlags = 0;
+  TovColor ClearColor{0, 0, 0};
+  // Tests switch this off so that frames run as fast as the code allows.
+  bool FrameLimit = true;
+  SDL_Surface* Screen = nullptr;
+
+  bool KeyHeld[KeyCount] = {};
+  bool KeyReleased[KeyCount] = {};
+  bool ModHeld[ModCount] = {};
+  bool ModReleased[ModCount] = {};
+  TovVector2i Cursor{0, 0};
+  bool MouseHeld[MouseButtonCount] = {};
+  bool MouseReleased[MouseButtonCount] = {};
+
+ private:
+  void RecordKey(const SDL_keysym& key, bool down);
+  void RecordButton(int button, bool down);
+
+  SDL_Event Event;
+  std::string CaptionText;
+  std::string IconFileName;
+  FPSmanager FrameManager;
+};
+
+// Pixel value of a colour in the display screen's format.
+uint32_t MapColor(TovSurface* display, TovColor color);

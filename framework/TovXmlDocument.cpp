@@ -1,0 +1,80 @@
+#include "framework/TovXmlDocument.h"
+
+#include <pugixml.hpp>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "framework/TovLogger.h"
+
+namespace {
+bool Report(const pugi::xml_parse_result& result, pugi::xml_node root, const std::string& origin) {
+  if (result && root) return true;
+  std::ostringstream message;
+  if (!result)
+    message << "Malformed XML in " << origin << ": " << result.description() << " at byte offset "
+            << result.offset;
+  else
+    message << "Malformed XML in " << origin << ": no root element";
+  Logger().LogMessage(message.str(), TovLogLevel::Error);
+  return false;
+}
+
+bool WriteAll(const std::string& path, const std::string& bytes) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = (std::fflush(file) == 0) && ok;
+  ok = (fsync(fileno(file)) == 0) && ok;
+  ok = (std::fclose(file) == 0) && ok;
+  return ok;
+}
+}  // namespace
+
+TovXmlDocument::TovXmlDocument() : Document(new pugi::xml_document()) {}
+TovXmlDocument::~TovXmlDocument() = default;
+
+bool TovXmlDocument::LoadFile(const std::string& path) {
+  Document->reset();
+  pugi::xml_parse_result result = Document->load_file(path.c_str());
+  if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
+    Logger().LogMessage("Cannot read " + path + ": " + result.description(), TovLogLevel::Error);
+    return false;
+  }
+  return Report(result, Document->document_element(), path);
+}
+
+bool TovXmlDocument::LoadString(const std::string& text, const std::string& origin) {
+  Document->reset();
+  pugi::xml_parse_result result = Document->load_buffer(text.data(), text.size());
+  return Report(result, Document->document_element(), origin);
+}
+
+TovXmlElement TovXmlDocument::Root() const {
+  return TovXmlElement(Document->document_element().internal_object());
+}
+
+TovXmlElement TovXmlDocument::CreateRoot(const std::string& name) {
+  Document->reset();
+  pugi::xml_node decl = Document->append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "UTF-8";
+  return TovXmlElement(Document->append_child(Latin1ToUtf8(name).c_str()).internal_object());
+}
+
+bool TovXmlDocument::SaveFile(const std::string& path) const {
+  std::ostringstream out;
+  Document->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  std::string temporary = path + ".tmp";
+  if (!WriteAll(temporary, out.str())) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}

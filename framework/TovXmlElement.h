@@ -1,0 +1,50 @@
+// A read/write handle on one element of a TovXmlDocument. Texts cross this
+// boundary as the framework's Latin-1 byte strings; the document holds UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pugi {
+struct xml_node_struct;
+}
+
+class TovXmlElement {
+ public:
+  TovXmlElement() = default;
+  explicit TovXmlElement(pugi::xml_node_struct* node) : Node(node) {}
+
+  bool Valid() const { return Node != nullptr; }
+  explicit operator bool() const { return Valid(); }
+
+  std::string Name() const;
+  // Child elements in document order (text, comments and whitespace are skipped).
+  std::vector<TovXmlElement> Children() const;
+  // The first direct child element with exactly this name, or an invalid handle.
+  TovXmlElement Child(const std::string& name) const;
+  // Text of the first child node when it is text or CDATA, "" otherwise.
+  std::string FirstChildText() const;
+  // True when the first child node is text or CDATA.
+  bool HasText() const;
+
+  // Attributes in the order the framework defines for them: shorter names first,
+  // names of equal length by UTF-16 code unit.
+  int AttributeCount() const;
+  std::string AttributeName(int index) const;
+  std::string AttributeValue(int index) const;
+  bool HasAttribute(const std::string& name) const;
+  std::string Attribute(const std::string& name) const;
+
+  // Writing.
+  TovXmlElement AppendChild(const std::string& name);
+  void AppendText(const std::string& text);
+  void SetAttribute(const std::string& name, const std::string& value);
+
+ private:
+  std::vector<int> SortedAttributeIndices() const;
+  pugi::xml_node_struct* Node = nullptr;
+};
+
+// UTF-8 to Latin-1; characters outside Latin-1 and malformed bytes become '?'.
+std::string Utf8ToLatin1(const std::string& utf8);
+std::string Latin1ToUtf8(const std::string& latin1);

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything (installing missing packages first) and runs every test through CTest.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/deps.sh" test
+"$root/scripts/build.sh"
+cd "$root/build"
+ctest --output-on-failure -j"$(nproc)" "$@"

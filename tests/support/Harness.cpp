@@ -1,0 +1,134 @@
+#include "support/Harness.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/TovLogger.h"
+
+namespace fs = std::filesystem;
+
+void FrameworkTest::SetUp() {
+  // CTest sets these; a test binary started by hand gets them too.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  FrameworkStartup();
+}
+
+void FrameworkTest::TearDown() { FrameworkShutdown(); }
+
+void WindowTest::SetUp() {
+  FrameworkTest::SetUp();
+  ASSERT_TRUE(App->CreateWindow(800, 600, 32, false));
+  display = Display();
+  display->FrameLimit = false;
+}
+
+namespace TestInput {
+namespace {
+void PushButton(Uint8 type, int button) {
+  SDL_Event event = {};
+  event.type = type;
+  event.button.type = type;
+  event.button.button = static_cast<Uint8>(button);
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  event.button.x = static_cast<Uint16>(x);
+  event.button.y = static_cast<Uint16>(y);
+  SDL_PushEvent(&event);
+}
+
+void PushKey(Uint8 type, SDLKey key, SDLMod mod) {
+  SDL_Event event = {};
+  event.type = type;
+  event.key.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  SDL_PushEvent(&event);
+}
+}  // namespace
+
+void MoveMouse(int x, int y) {
+  SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+  SDL_Event event = {};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.type = SDL_MOUSEMOTION;
+  event.motion.x = static_cast<Uint16>(x);
+  event.motion.y = static_cast<Uint16>(y);
+  SDL_PushEvent(&event);
+}
+
+void PressButton(int button) { PushButton(SDL_MOUSEBUTTONDOWN, button); }
+void ReleaseButton(int button) { PushButton(SDL_MOUSEBUTTONUP, button); }
+
+void Click(int x, int y) {
+  MoveMouse(x, y);
+  PressButton(SDL_BUTTON_LEFT);
+  ReleaseButton(SDL_BUTTON_LEFT);
+}
+
+void PressKey(SDLKey key, SDLMod mod) { PushKey(SDL_KEYDOWN, key, mod); }
+void ReleaseKey(SDLKey key, SDLMod mod) { PushKey(SDL_KEYUP, key, mod); }
+
+void TapKey(SDLKey key) {
+  PressKey(key);
+  ReleaseKey(key);
+}
+
+void PushQuit() {
+  SDL_Event event = {};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+}  // namespace TestInput
+
+ScratchTree::ScratchTree() {
+  std::string pattern = (fs::temp_directory_path() / "velmora-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  RootDir = made ? made : pattern;
+  fs::create_directories(RootDir + "/bin");
+  fs::create_directories(RootDir + "/resources/data");
+  fs::create_directories(RootDir + "/resources/images");
+  fs::create_directories(RootDir + "/resources/fonts");
+  OverrideExecutableDirectory(BinDir());
+}
+
+ScratchTree::~ScratchTree() {
+  OverrideExecutableDirectory("");
+  std::error_code ignored;
+  fs::remove_all(RootDir, ignored);
+}
+
+void ScratchTree::WriteFile(const std::string& relativePath, const std::string& bytes) const {
+  fs::path path = fs::path(RootDir) / relativePath;
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ScratchTree::ReadFile(const std::string& relativePath) const {
+  std::ifstream in(fs::path(RootDir) / relativePath, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string ReadLog() {
+  std::ifstream in(LogFileName(), std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+int CountLogLines(const std::string& text) {
+  std::istringstream lines(ReadLog());
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line))
+    if (line.find(text) != std::string::npos) ++count;
+  return count;
+}

@@ -1,0 +1,59 @@
+// Headless test harness: the real window under SDL's dummy video driver, input
+// pushed as SDL events, frames stepped without the frame-rate limit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+
+#include <string>
+
+#include "framework/TAppContainer.h"
+
+// Starts the framework (App, helpers) and tears it down after each test.
+class FrameworkTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// A FrameworkTest with the window open at 800x600x32 and the frame limit off.
+class WindowTest : public FrameworkTest {
+ protected:
+  void SetUp() override;
+  TovSurface* display = nullptr;
+};
+
+// Input pushed into SDL's queue; it reaches the input record at the next Flip.
+namespace TestInput {
+void MoveMouse(int x, int y);  // warps the pointer so SDL_GetMouseState follows
+void PressButton(int button);
+void ReleaseButton(int button);
+void Click(int x, int y);  // move, press and release: a click seen after one Flip
+void PressKey(SDLKey key, SDLMod mod = KMOD_NONE);
+void ReleaseKey(SDLKey key, SDLMod mod = KMOD_NONE);
+void TapKey(SDLKey key);
+void PushQuit();
+}  // namespace TestInput
+
+// A scratch folder tree (bin/ and resources/...) that the resource lookup points
+// at for the lifetime of the object.
+class ScratchTree {
+ public:
+  ScratchTree();
+  ~ScratchTree();
+  std::string Root() const { return RootDir; }
+  std::string BinDir() const { return RootDir + "/bin/"; }
+  std::string DataDir() const { return RootDir + "/resources/data/"; }
+  std::string ImageDir() const { return RootDir + "/resources/images/"; }
+  void WriteFile(const std::string& relativePath, const std::string& bytes) const;
+  std::string ReadFile(const std::string& relativePath) const;
+
+ private:
+  std::string RootDir;
+};
+
+// Contents of the current log file.
+std::string ReadLog();
+// Number of lines of the log that contain the text.
+int CountLogLines(const std::string& text);
