@@ -1,5 +1,6 @@
 // Velmora: discover the city of Dererozi in play.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/Program.h"
@@ -7,6 +8,9 @@
 #include "framework/TovLogger.h"
 
 int main() {
+  // Without X, SDL 1.2 falls back to text-mode drivers (aalib) that flood the
+  // terminal; pin X11 unless the user chose a driver, so a missing display fails.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "x11", 1);
   try {
     Logger();  // a program that cannot write its log must not start
     FrameworkStartup();

@@ -11,6 +11,24 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+// CTest runs the cases of one binary as parallel processes in one folder; each
+// process works in a folder of its own so that logs and scratch files never mix.
+struct PrivateWorkingDirectory {
+  fs::path dir;
+  PrivateWorkingDirectory() {
+    dir = fs::current_path() / ("run-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::current_path(dir);
+  }
+  ~PrivateWorkingDirectory() {
+    std::error_code ignored;
+    fs::current_path(dir.parent_path(), ignored);
+    fs::remove_all(dir, ignored);
+  }
+} gPrivateWorkingDirectory;
+}  // namespace
+
 void FrameworkTest::SetUp() {
   // CTest sets these; a test binary started by hand gets them too.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
