@@ -1,0 +1,167 @@
+#include "PaintCityScenery.h"
+
+#include <algorithm>
+
+void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+namespace {
+const Rgb kSkyTop = Mix(Palette::River, Palette::White, 0.35);
+const Rgb kSkyLow = Mix(Palette::Cream, Palette::River, 0.12);
+
+void Cloud(cairo_t* cr, double x, double y, double size) {
+  SetSource(cr, Palette::White, 0.75);
+  for (int i = 0; i < 4; ++i) {
+    double dx = (i - 1.5) * size * 0.45, r = size * (i == 1 || i == 2 ? 0.42 : 0.3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + dx, y - (i == 1 || i == 2 ? size * 0.12 : 0), r, 0, 2 * M_PI);
+  }
+  cairo_fill(cr);
+}
+}  // namespace
+
+void PaintSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+  cairo_pattern_add_color_stop_rgb(g, 0, kSkyTop.r, kSkyTop.g, kSkyTop.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, kSkyLow.r, kSkyLow.g, kSkyLow.b);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  CityRandom rnd(seed * 7919 + 13);
+  int clouds = std::max(1, static_cast<int>(w / 260));
+  for (int i = 0; i < clouds; ++i) {
+    double cx = x + (i + rnd.Uniform(0.2, 0.8)) * w / clouds;
+    Cloud(cr, cx, y + h * rnd.Uniform(0.15, 0.45), std::min(h * 0.22, 60.0) * rnd.Uniform(0.7, 1.2));
+  }
+}
+
+void PaintHills(cairo_t* cr, double x, double y, double w, double height, uint32_t seed) {
+  CityRandom rnd(seed * 104729 + 7);
+  for (int layer = 0; layer < 2; ++layer) {
+    Rgb c = layer == 0 ? Mix(Palette::Pine, kSkyTop, 0.62) : Mix(Palette::Pine, kSkyTop, 0.4);
+    double top = height * (layer == 0 ? 1.0 : 0.6);
+    cairo_move_to(cr, x, y);
+    double step = std::max(40.0, w / 8);
+    for (double px = x; px <= x + w + step; px += step / 2)
+      cairo_line_to(cr, px, y - top * rnd.Uniform(0.45, 1.0));
+    cairo_line_to(cr, x + w + step, y);
+    cairo_close_path(cr);
+    SetSource(cr, c);
+    cairo_fill(cr);
+  }
+}
+
+void PaintGround(cairo_t* cr, double x, double y, double w, double h) {
+  Rgb top = Mix(Palette::Pine, Palette::Ochre, 0.35), low = Mix(Palette::Pine, Palette::Cream, 0.2);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+void DrawGroundShadow(cairo_t* cr, double cx, double y, double rx) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, y);
+  cairo_scale(cr, rx, rx * 0.16);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  SetSource(cr, Palette::Slate, 0.22);
+  cairo_fill(cr);
+}
+
+void DrawTree(cairo_t* cr, double x, double baseY, double height, uint32_t seed) {
+  CityRandom rnd(seed * 31 + 5);
+  double crown = height * 0.36;
+  cairo_rectangle(cr, x - height * 0.05, baseY - height * 0.42, height * 0.1, height * 0.42);
+  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));
+  cairo_fill(cr);
+  Rgb leaf = Mix(Palette::Pine, Palette::Ochre, rnd.Uniform(0.0, 0.25));
+  double cy = baseY - height + crown;
+  for (int i = 0; i < 3; ++i) {
+    double dx = (i - 1) * crown * 0.55, dy = (i == 1 ? -crown * 0.25 : crown * 0.15);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + dx, cy + dy, crown * (i == 1 ? 0.82 : 0.66), 0, 2 * M_PI);
+  }
+  SetSource(cr, leaf);
+  cairo_fill_preserve(cr);
+  SetSource(cr, Darker(leaf, 0.35));
+  cairo_set_line_width(cr, std::max(0.8, height / 40));
+  cairo_stroke(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x - crown * 0.3, cy - crown * 0.35, crown * 0.3, 0, 2 * M_PI);
+  SetSource(cr, Lighter(leaf, 0.25), 0.7);
+  cairo_fill(cr);
+}
+
+void DrawTownHouse(cairo_t* cr, double x, double baseY, double w, double h, uint32_t seed) {
+  CityRandom rnd(seed * 2654435761u + 1);
+  static const Rgb walls[] = {Palette::Cream, Mix(Palette::Cream, Palette::Ochre, 0.35),
+                              Mix(Palette::Cream, Palette::Terracotta, 0.2),
+                              Mix(Palette::Cream, Palette::River, 0.25),
+                              Mix(Palette::Cream, Palette::Pine, 0.18)};
+  Rgb wall = walls[rnd.Below(5)];
+  Rgb roof = rnd.Below(4) == 0 ? Mix(Palette::Slate, Palette::River, 0.25)
+                               : Darker(Palette::Terracotta, rnd.Uniform(0.0, 0.2));
+  double lw = std::max(0.8, w / 60);
+  bool gable = rnd.Below(3) != 0;
+  double rise = gable ? w * 0.55 : h * 0.3;
+  cairo_rectangle(cr, x, baseY - h, w, h);
+  SetSource(cr, wall);
+  cairo_fill_preserve(cr);
+  SetSource(cr, Darker(wall, 0.45));
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  if (gable) {
+    cairo_move_to(cr, x - lw, baseY - h);
+    cairo_line_to(cr, x + w / 2, baseY - h - rise);
+    cairo_line_to(cr, x + w + lw, baseY - h);
+  } else {
+    cairo_move_to(cr, x - lw, baseY - h);
+    cairo_line_to(cr, x + w * 0.15, baseY - h - rise);
+    cairo_line_to(cr, x + w * 0.85, baseY - h - rise);
+    cairo_line_to(cr, x + w + lw, baseY - h);
+  }
+  cairo_close_path(cr);
+  SetSource(cr, roof);
+  cairo_fill_preserve(cr);
+  SetSource(cr, Darker(roof, 0.4));
+  cairo_stroke(cr);
+  // Windows in a regular grid: two or three columns, a door on the ground floor.
+  int cols = w > h * 0.8 ? 3 : 2;
+  int rows = std::max(1, static_cast<int>(h / (w * 0.45)));
+  double ww = w / (cols * 2.2), wh = ww * 1.4;
+  Rgb glass = Mix(Palette::Slate, Palette::River, 0.35);
+  for (int r = 0; r < rows; ++r) {
+    for (int col = 0; col < cols; ++col) {
+      double cx = x + w * (col + 0.5) / cols, top = baseY - h + h * (r + 0.25) / (rows + 0.6);
+      if (r == rows - 1 && col == cols / 2) continue;
+      cairo_rectangle(cr, cx - ww / 2, top, ww, wh);
+      SetSource(cr, rnd.Below(6) == 0 ? Lighter(Palette::Ochre, 0.3) : glass);
+      cairo_fill(cr);
+    }
+  }
+  double dw = ww * 1.1;
+  cairo_rectangle(cr, x + w / 2 - dw / 2, baseY - wh * 1.3, dw, wh * 1.3);
+  SetSource(cr, Darker(Palette::Terracotta, 0.5));
+  cairo_fill(cr);
+  if (gable) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w / 2, baseY - h - rise * 0.4, ww * 0.4, 0, 2 * M_PI);
+    SetSource(cr, glass);
+    cairo_fill(cr);
+  }
+}
+
+void DrawHouseRow(cairo_t* cr, double x0, double x1, double baseY, double scale, uint32_t seed) {
+  CityRandom rnd(seed);
+  double x = x0;
+  int i = 0;
+  while (x < x1) {
+    double w = scale * rnd.Uniform(28, 46), h = scale * rnd.Uniform(34, 62);
+    DrawTownHouse(cr, x, baseY, w, h, seed * 97 + i++);
+    x += w + scale * rnd.Uniform(-1, 3);
+  }
+}
