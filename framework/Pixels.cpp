@@ -1,0 +1,235 @@
+#include "framework/Pixels.h"
+
+#include <SDL/SDL_gfxPrimitives.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "framework/TAppContainer.h"
+
+namespace {
+// Keeps a surface's pixel memory addressable while the object lives. SDL frees
+// the pixels of an RLE-encoded image and hides those of some hardware screens
+// until the surface is locked; unlocking re-encodes what was written.
+class PixelAccess {
+ public:
+  explicit PixelAccess(SDL_Surface* surface) : Surface(surface) {
+    if (Surface && SDL_MUSTLOCK(Surface)) Locked = SDL_LockSurface(Surface) == 0;
+  }
+  ~PixelAccess() {
+    if (Locked) SDL_UnlockSurface(Surface);
+  }
+  PixelAccess(const PixelAccess&) = delete;
+  PixelAccess& operator=(const PixelAccess&) = delete;
+
+  bool Ready() const {
+    return Surface && Surface->pixels && (Locked || !SDL_MUSTLOCK(Surface)) &&
+           Surface->format->BytesPerPixel >= 1 && Surface->format->BytesPerPixel <= 4;
+  }
+
+ private:
+  SDL_Surface* Surface;
+  bool Locked = false;
+};
+
+bool Inside(const SDL_Surface* surface, int64_t x, int64_t y) {
+  return x >= 0 && y >= 0 && x < surface->w && y < surface->h;
+}
+
+uint8_t* PixelAddress(const SDL_Surface* surface, int32_t x, int32_t y) {
+  return static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch +
+         static_cast<ptrdiff_t>(x) * surface->format->BytesPerPixel;
+}
+
+// Unchecked access for a surface whose PixelAccess is Ready and a position inside it.
+uint32_t ReadRaw(const SDL_Surface* surface, int32_t x, int32_t y) {
+  const uint8_t* p = PixelAddress(surface, x, y);
+  switch (surface->format->BytesPerPixel) {
+    case 1: return p[0];
+    case 2: { uint16_t v; std::memcpy(&v, p, 2); return v; }
+    case 3: return p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+    case 4: { uint32_t v; std::memcpy(&v, p, 4); return v; }
+    default: return 0;
+  }
+}
+
+void WriteRaw(SDL_Surface* surface, int32_t x, int32_t y, uint32_t value) {
+  uint8_t* p = PixelAddress(surface, x, y);
+  switch (surface->format->BytesPerPixel) {
+    case 1: p[0] = static_cast<uint8_t>(value); break;
+    case 2: { uint16_t v = static_cast<uint16_t>(value); std::memcpy(p, &v, 2); break; }
+    case 3:
+      p[0] = static_cast<uint8_t>(value);
+      p[1] = static_cast<uint8_t>(value >> 8);
+      p[2] = static_cast<uint8_t>(value >> 16);
+      break;
+    case 4: std::memcpy(p, &value, 4); break;
+    default: break;
+  }
+}
+
+// The counting line: step k (0-based) of a line whose major axis advances every
+// step lies at major = m1 + sm * k and minor = n1 + sn * floor(k * nn / nm), with
+// nm >= nn the pixel counts of the two axes. Only the steps whose major coordinate
+// lies on the surface are walked, so a line running far past the surface costs no
+// more than one across it. `plotStep(k)` says whether step k is drawn.
+template <typename PlotStep>
+void WalkLine(SDL_Surface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+              uint32_t value, PlotStep plotStep) {
+  PixelAccess access(surface);
+  if (!access.Ready()) return;
+  const int64_t nx = std::abs(int64_t(x2) - x1) + 1, ny = std::abs(int64_t(y2) - y1) + 1;
+  const bool xMajor = nx >= ny;
+  const int64_t m1 = xMajor ? x1 : y1, n1 = xMajor ? y1 : x1;
+  const int64_t sm = (xMajor ? x2 < x1 : y2 < y1) ? -1 : 1;
+  const int64_t sn = (xMajor ? y2 < y1 : x2 < x1) ? -1 : 1;
+  const int64_t nm = xMajor ? nx : ny, nn = xMajor ? ny : nx;
+  const int64_t extent = xMajor ? surface->w : surface->h;
+
+  int64_t first = sm > 0 ? -m1 : m1 - (extent - 1);
+  int64_t last = sm > 0 ? extent - 1 - m1 : m1;
+  first = std::max<int64_t>(first, 0);
+  last = std::min<int64_t>(last, nm - 1);
+  if (first > last) return;
+
+  const __int128 progress = static_cast<__int128>(first) * nn;
+  int64_t minor = n1 + sn * static_cast<int64_t>(progress / nm);
+  int64_t error = static_cast<int64_t>(progress % nm);
+  int64_t major = m1 + sm * first;
+  for (int64_t k = first; k <= last; ++k) {
+    const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+    if (plotStep(k) && Inside(surface, x, y))
+      WriteRaw(surface, static_cast<int32_t>(x), static_cast<int32_t>(y), value);
+    error += nn;
+    if (error >= nm) {
+      error -= nm;
+      minor += sn;
+    }
+    major += sm;
+  }
+}
+
+// A region limited to its surface, with its placement moved along by what was cut.
+struct Placed {
+  int64_t x, y, w, h;  // region within the surface
+  int64_t left, top;   // where the region's top-left lies in the common space
+};
+
+Placed PlaceRegion(const SDL_Surface* surface, const SDL_Rect* region, int32_t left,
+                   int32_t top) {
+  Placed p{0, 0, surface->w, surface->h, left, top};
+  if (region) p = Placed{region->x, region->y, region->w, region->h, left, top};
+  if (p.x < 0) p.w += p.x, p.left -= p.x, p.x = 0;
+  if (p.y < 0) p.h += p.y, p.top -= p.y, p.y = 0;
+  p.w = std::min<int64_t>(p.w, surface->w - p.x);
+  p.h = std::min<int64_t>(p.h, surface->h - p.y);
+  return p;
+}
+
+bool ScanOverlap(SDL_Surface* a, const Placed& pa, SDL_Surface* b, const Placed& pb) {
+  const int64_t colA = pa.left <= pb.left ? pa.x + (pb.left - pa.left) : pa.x;
+  const int64_t colB = pa.left <= pb.left ? pb.x : pb.x + (pa.left - pb.left);
+  const int64_t width = pa.left <= pb.left ? std::min(pa.left + pa.w - pb.left, pb.w)
+                                           : std::min(pb.left + pb.w - pa.left, pa.w);
+  const int64_t rowA = pa.top <= pb.top ? pa.y + (pb.top - pa.top) : pa.y;
+  const int64_t rowB = pa.top <= pb.top ? pb.y : pb.y + (pa.top - pb.top);
+  const int64_t height = pa.top <= pb.top ? std::min(pa.top + pa.h - pb.top, pb.h)
+                                          : std::min(pb.top + pb.h - pa.top, pa.h);
+  const uint32_t keyA = a->format->colorkey, keyB = b->format->colorkey;
+  for (int64_t row = 0; row < height; ++row) {
+    for (int64_t col = 0; col < width; ++col) {
+      if (ReadRaw(a, int32_t(colA + col), int32_t(rowA + row)) == keyA) continue;
+      if (ReadRaw(b, int32_t(colB + col), int32_t(rowB + row)) != keyB) return true;
+    }
+  }
+  return false;
+}
+
+int32_t Clamp(int64_t value, int64_t low, int64_t high) {
+  return static_cast<int32_t>(std::min(std::max(value, low), high));
+}
+}  // namespace
+
+uint32_t GetPixel(SDL_Surface* surface, int32_t x, int32_t y) {
+  if (!surface || !Inside(surface, x, y)) return 0;
+  PixelAccess access(surface);
+  return access.Ready() ? ReadRaw(surface, x, y) : 0;
+}
+
+void PutPixel(SDL_Surface* surface, int32_t x, int32_t y, uint32_t value) {
+  if (!surface || !Inside(surface, x, y)) return;
+  PixelAccess access(surface);
+  if (access.Ready()) WriteRaw(surface, x, y, value);
+}
+
+void DrawLine(SDL_Surface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+              uint32_t value) {
+  WalkLine(surface, x1, y1, x2, y2, value, [](int64_t) { return true; });
+}
+
+void DrawDashedLine(SDL_Surface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                    uint32_t value, uint8_t dash, uint8_t gap) {
+  const int64_t on = std::max<int64_t>(dash, 1), period = on + gap;
+  WalkLine(surface, x1, y1, x2, y2, value,
+           [on, period, gap](int64_t k) { return gap == 0 || k % period < on; });
+}
+
+bool PixelCollision(SDL_Surface* a, const SDL_Rect* regionA, SDL_Surface* b,
+                    const SDL_Rect* regionB, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+  if (!a || !b) return false;
+  const Placed pa = PlaceRegion(a, regionA, ax, ay);
+  const Placed pb = PlaceRegion(b, regionB, bx, by);
+  if (pa.w <= 0 || pa.h <= 0 || pb.w <= 0 || pb.h <= 0) return false;
+  if (pa.left >= pb.left + pb.w || pa.left + pa.w <= pb.left || pa.top >= pb.top + pb.h ||
+      pa.top + pa.h <= pb.top)
+    return false;
+  // Locking an RLE image decodes it, so the cheap rectangle test comes first.
+  PixelAccess accessA(a);
+  PixelAccess accessB(b);
+  if (!accessA.Ready() || !accessB.Ready()) return false;
+  return ScanOverlap(a, pa, b, pb);
+}
+
+SDL_Rect MakeSdlRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+  SDL_Rect rect;
+  rect.x = static_cast<Sint16>(Clamp(x, std::numeric_limits<Sint16>::min(),
+                                     std::numeric_limits<Sint16>::max()));
+  rect.y = static_cast<Sint16>(Clamp(y, std::numeric_limits<Sint16>::min(),
+                                     std::numeric_limits<Sint16>::max()));
+  rect.w = static_cast<Uint16>(Clamp(w, 0, std::numeric_limits<Uint16>::max()));
+  rect.h = static_cast<Uint16>(Clamp(h, 0, std::numeric_limits<Uint16>::max()));
+  return rect;
+}
+
+namespace {
+// The rectangle cut to the surface, as inclusive corners; false when nothing is left.
+bool ClipToSurface(const SDL_Surface* surface, const TovRect& rect, int32_t& x1, int32_t& y1,
+                   int32_t& x2, int32_t& y2) {
+  if (rect.w <= 0 || rect.h <= 0) return false;
+  x1 = Clamp(rect.x, 0, surface->w);
+  y1 = Clamp(rect.y, 0, surface->h);
+  x2 = Clamp(int64_t(rect.x) + rect.w, 0, surface->w) - 1;
+  y2 = Clamp(int64_t(rect.y) + rect.h, 0, surface->h) - 1;
+  return x1 <= x2 && y1 <= y2;
+}
+}  // namespace
+
+void FillRect(SDL_Surface* surface, const TovRect& rect, uint32_t value) {
+  int32_t x1, y1, x2, y2;
+  if (!surface || !ClipToSurface(surface, rect, x1, y1, x2, y2)) return;
+  SDL_Rect area = MakeSdlRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  SDL_FillRect(surface, &area, value);
+}
+
+void FillBoxAlpha(SDL_Surface* surface, const TovRect& rect, TovColor color, uint8_t alpha) {
+  int32_t x1, y1, x2, y2;
+  if (!surface || !ClipToSurface(surface, rect, x1, y1, x2, y2)) return;
+  boxRGBA(surface, static_cast<Sint16>(x1), static_cast<Sint16>(y1), static_cast<Sint16>(x2),
+          static_cast<Sint16>(y2), color.r, color.g, color.b, alpha);
+}
+
+void FillBoxAlpha(const TovRect& rect, TovColor color, uint8_t alpha) {
+  TovSurface* display = Display();
+  if (display) FillBoxAlpha(display->Screen, rect, color, alpha);
+}

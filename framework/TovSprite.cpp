@@ -1,0 +1,138 @@
+#include "framework/TovSprite.h"
+
+#include <SDL/SDL_image.h>
+
+#include "framework/Pixels.h"
+#include "framework/TAppContainer.h"
+#include "framework/TovInputHelper.h"
+#include "framework/TovLogger.h"
+
+namespace {
+// Colour keys are always set with run-length acceleration: SDL then skips the
+// transparent runs instead of testing every pixel.
+constexpr uint32_t kColorKeyFlags = SDL_SRCCOLORKEY | SDL_RLEACCEL | SDL_HWACCEL;
+
+SDL_Surface* DisplayScreen() {
+  TovSurface* display = Display();
+  return display ? display->Screen : nullptr;
+}
+}  // namespace
+
+TovSprite::~TovSprite() {
+  if (Image && !SharesImage) SDL_FreeSurface(Image);
+}
+
+void TovSprite::ReplaceImage(SDL_Surface* image) {
+  if (Image && !SharesImage && Image != image) SDL_FreeSurface(Image);
+  Image = image;
+  SharesImage = false;
+}
+
+bool TovSprite::LoadImage(const std::string& fileName) {
+  return LoadImage(fileName, MakeRect(0, 0, -1, -1));
+}
+
+bool TovSprite::LoadImage(const std::string& fileName, const TovRect& clip) {
+  if (fileName == FileName) return false;
+  FileName = fileName;
+  if (fileName.empty()) {
+    Logger().LogMessage("No filename specifies.", TovLogLevel::Error);
+    return false;
+  }
+  const std::string path = ExecutableDirectory() + fileName;
+  ImageType = UpperFileExt(fileName);
+  if (!FileExists(path)) {
+    Logger().LogMessage("File not found: " + path, TovLogLevel::Error);
+    return false;
+  }
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    Logger().LogMessage("Cannot decode image " + path + ": " + IMG_GetError(), TovLogLevel::Error);
+    return false;
+  }
+  ReplaceImage(loaded);
+  SetClipRect(MakeRect(clip.x, clip.y, clip.w > 0 ? clip.w : loaded->w,
+                       clip.h > 0 ? clip.h : loaded->h));
+  return true;
+}
+
+void TovSprite::ConvertToDisplayFormat(TovDisplayFormatMode mode) {
+  if (Converted || !Image) return;
+  Converted = true;
+  bool opaque;
+  switch (mode) {
+    case TovDisplayFormatMode::Auto: opaque = ImageType == "BMP"; break;
+    case TovDisplayFormatMode::Opaque: opaque = true; break;
+    case TovDisplayFormatMode::Alpha: opaque = false; break;
+    default: return;
+  }
+  SDL_Surface* converted = opaque ? SDL_DisplayFormat(Image) : SDL_DisplayFormatAlpha(Image);
+  if (!converted) {
+    Logger().LogMessage("Cannot convert image " + FileName + ": " + SDL_GetError(),
+                        TovLogLevel::Error);
+    return;
+  }
+  ReplaceImage(converted);
+}
+
+void TovSprite::ShareImage(const TovSprite& other) {
+  if (!other.Image || other.Image == Image) return;
+  ReplaceImage(other.Image);
+  SharesImage = true;
+}
+
+void TovSprite::Move(const TovVector2i& delta) {
+  Position.x += delta.x;
+  Position.y += delta.y;
+}
+
+void TovSprite::ApplyColorKey(uint32_t key) { SDL_SetColorKey(Image, kColorKeyFlags, key); }
+
+void TovSprite::SetColorKey(TovColor color) {
+  if (Image) ApplyColorKey(SDL_MapRGB(Image->format, color.r, color.g, color.b));
+}
+
+void TovSprite::SetColorKeyFromPixel(const TovVector2i& pixel) {
+  if (Image) ApplyColorKey(GetPixel(Image, pixel.x, pixel.y));
+}
+
+void TovSprite::Draw() { DrawTo(DisplayScreen()); }
+
+void TovSprite::DrawToSprite(TovSprite& other) { DrawTo(other.Image); }
+
+void TovSprite::DrawTo(SDL_Surface* target) {
+  if (!target) target = DisplayScreen();
+  if (!Image || !target || !Visible || Image == target) return;
+  // SDL drops a colour-keyed image's RLE encoding whenever the alpha call leaves
+  // out SDL_RLEACCEL, and re-encodes it at the next blit: keeping the flag keeps
+  // the fast path (the picture is the same either way).
+  const uint32_t rle = (Image->flags & SDL_SRCCOLORKEY) ? SDL_RLEACCEL : 0;
+  SDL_SetAlpha(Image, SDL_SRCALPHA | rle, Alpha);
+  SDL_Rect source = MakeSdlRect(ClipRect.x, ClipRect.y, ClipRect.w, ClipRect.h);
+  SDL_Rect dest = MakeSdlRect(Position.x - Origin.x, Position.y - Origin.y, ClipRect.w,
+                              ClipRect.h);
+  SDL_UpperBlit(Image, &source, target, &dest);
+}
+
+bool TovSprite::Contains(const TovVector2i& point) const {
+  const int64_t left = int64_t(Position.x) - Origin.x, top = int64_t(Position.y) - Origin.y;
+  return point.x >= left && point.x < left + ClipRect.w && point.y >= top &&
+         point.y < top + ClipRect.h;
+}
+
+bool TovSprite::MouseOver() const {
+  TovSurface* display = Display();
+  return Image && display && Contains(display->Cursor);
+}
+
+bool TovSprite::Clicked() const {
+  return MouseOver() && InputHelper && InputHelper->Mouse->LeftReleased();
+}
+
+bool SpritesCollide(const TovSprite& a, const TovSprite& b) {
+  if (!a.Visible || !b.Visible || !a.Image || !b.Image) return false;
+  SDL_Rect clipA = MakeSdlRect(a.ClipRect.x, a.ClipRect.y, a.ClipRect.w, a.ClipRect.h);
+  SDL_Rect clipB = MakeSdlRect(b.ClipRect.x, b.ClipRect.y, b.ClipRect.w, b.ClipRect.h);
+  return PixelCollision(a.Image, &clipA, b.Image, &clipB, a.Position.x, a.Position.y,
+                        b.Position.x, b.Position.y);
+}
