@@ -4,10 +4,39 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/LoadScreen.h"
 #include "app/Resources.h"
+#include "app/ScreenObjects.h"
 #include "app/Settings.h"
+#include "app/Texts.h"
+#include "app/Version.h"
+#include "games/quiz/BasicGame.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
+
+namespace {
+constexpr int32_t kLoadSteps = 7;
+// Left half of the background picture is the main menu's, the right half the others'.
+const TovRect kMainBackground{0, 0, 800, 600};
+const TovRect kOtherBackground{800, 0, 800, 600};
+
+void SetUpFlags(TScreenObjects& o) {
+  o.GermanFlag.LoadImage(ImagePath() + "langflag.jpg", MakeRect(0, 0, 55, 37));
+  o.GermanFlag.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  o.GermanFlag.Position = MakeVector2i(10, Settings.Height - 62);
+  o.EnglishFlag.ShareImage(o.GermanFlag);
+  o.EnglishFlag.SetClipRect(MakeRect(55, 0, 55, 37));
+  o.EnglishFlag.Position = MakeVector2i(75, Settings.Height - 62);
+}
+
+void SetUpStatusFont(TScreenObjects& o) {
+  o.StatusFont.LoadFont(DefaultFontFile(), 10);
+  o.StatusFont.SetRenderQuality(TovRenderQuality::Solid);
+  o.StatusFont.SetEncoding(TovTextEncoding::Latin1);
+  o.StatusFont.SetStyle(TovFontStyle::Bold);
+  o.StatusFont.SetColor(ColorHelper->White());
+}
+}  // namespace
 
 bool TProgram::Startup() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -21,21 +50,192 @@ bool TProgram::Startup() {
   }
   display->SetIcon(ResourcePath() + "velmora.xpm");
   display->ShowCursor();
-  display->SetCaption("Velmora");
+  display->SetCaption(Tr(Texts::Loading));
   display->SetClearColor(ColorHelper->White());
+  display->Clear();
+  LoadScreenObjects();
+  display->SetCaption("Velmora");
   return true;
+}
+
+void TProgram::LoadScreenObjects() {
+  TScreenObjects& o = Objects();
+  o.Logo.LoadImage(ImagePath() + "logo.png", MakeRect(0, 0, 220, 124));
+  o.Logo.SetColorKeyFromPixel(MakeVector2i(0, 0));
+  o.Logo.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  o.Logo.Position = MakeVector2i((Settings.Width - 220) / 2, (Settings.Height - o.Logo.ImageHeight()) / 2);
+  o.Logo.Draw();
+  TLoadScreen loading(ImagePath() + "logo.png", MakeRect(0, 0, 220, 124), MakeRect(200, 460, 400, 25),
+                      MakeColor(255, 127, 0));
+  loading.StepCount = kLoadSteps;
+  loading.Draw();
+
+  o.HeaderLogo.ShareImage(o.Logo);
+  o.HeaderLogo.SetClipRect(MakeRect(362, 0, 142, 80));
+  o.HeaderLogo.Position = MakeVector2i(0, 0);
+  o.HeaderLogo.SetColorKeyFromPixel(MakeVector2i(0, 0));
+  o.HeaderLogo.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  o.HeaderLogo.Alpha = 220;
+  loading.Step();
+
+  // Every object exists from the start (the screen objects are plain members).
+  loading.Step();
+
+  SetUpFlags(o);
+  o.Trophy.LoadImage(ImagePath() + "pokal.png");
+  o.Trophy.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  o.OsmLogo.LoadImage(ImagePath() + "osm_logo.png");
+  o.OsmLogo.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  o.OsmLogo.Position = MakeVector2i(Settings.Width - 80, Settings.Height - 80);
+  o.Background.LoadImage(ImagePath() + "background.jpg");
+  o.Background.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  o.Header.LoadImage(ImagePath() + "header.png");
+  o.Header.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  o.Header.Position = MakeVector2i(0, 0);
+  o.HeaderLogo.DrawToSprite(o.Header);
+  SetUpStatusFont(o);
+  o.ButtonNormal = MakeRect(0, 0, 156, 37);
+  o.ButtonHover = MakeRect(156, 0, 156, 37);
+  o.FilterOff = MakeRect(0, 0, 105, 25);
+  o.FilterOffHover = MakeRect(105, 0, 105, 25);
+  o.FilterOn = MakeRect(0, 25, 105, 25);
+  o.FilterOnHover = MakeRect(105, 25, 105, 25);
+  loading.Step();
+
+  BuildMenus();
+  loading.Step();
+  SetTexts();
+  loading.Step();
+  loading.Step();  // the city map joins the start-up here
+  VersionHandler().LoadFromFile(VersionFile());
+  loading.Step();
+
+  o.Logo.SetClipRect(MakeRect(220, 0, 142, 80));
+  o.Logo.Position = MakeVector2i(0, 0);
+  o.Logo.DrawToSprite(o.Header);
+}
+
+TScreen& TProgram::CurrentScreen() {
+  switch (Shell().ActiveScreen) {
+    case TActiveScreen::MainMenu: return MainMenu;
+    case TActiveScreen::CityMap:
+    case TActiveScreen::QuizMap: return CityMapScreen;
+    case TActiveScreen::InGame: return GameHost;
+    case TActiveScreen::GamesMenu: return GamesMenu;
+    case TActiveScreen::TrophiesScreen: return TrophiesScreen;
+    case TActiveScreen::SettingsScreen: return SettingsScreen;
+  }
+  return MainMenu;
 }
 
 void TProgram::Frame() {
   TovSurface* display = Display();
   display->Clear();
-  if (display->KeyReleased[SDLK_ESCAPE]) App->Stop();
+  ReleaseFinishedGames();
+  DrawBackground();
+  GlobalKeys();
+  TScreen& screen = CurrentScreen();
+  display->SetFramerate(screen.FrameRate());
+  screen.Handle();
+  Objects().Header.Draw();
+  BackButton();
+  Footer();
   display->Flip();
+}
+
+void TProgram::ReleaseFinishedGames() {
+  TShellState& shell = Shell();
+  if (shell.ActiveScreen == TActiveScreen::InGame) return;
+  if (shell.ActiveScreen != TActiveScreen::QuizMap) shell.RunningQuiz.reset();
+  shell.RunningMemory.reset();
+}
+
+void TProgram::DrawBackground() {
+  TShellState& shell = Shell();
+  TovSprite& background = Objects().Background;
+  if (shell.ActiveScreen == TActiveScreen::MainMenu)
+    background.SetClipRect(kMainBackground);
+  else if (shell.ActiveScreen != TActiveScreen::CityMap)
+    background.SetClipRect(kOtherBackground);
+  if (shell.ActiveScreen != TActiveScreen::CityMap && shell.ActiveGame != TActiveGame::JumpAndRun)
+    background.Draw();
+}
+
+void TProgram::GlobalKeys() {
+  TovSurface* display = Display();
+  TShellState& shell = Shell();
+  if (display->KeyReleased[SDLK_w]) display->ToggleFullscreen();
+  if (display->KeyReleased[SDLK_f]) shell.ShowFps = !shell.ShowFps;
+  if (!display->KeyReleased[SDLK_ESCAPE]) return;
+  switch (shell.ActiveScreen) {
+    case TActiveScreen::MainMenu: App->Stop(); break;
+    case TActiveScreen::CityMap:
+      if (!CityMapScreen.InMapView())
+        CityMapScreen.ShowMapView();
+      else
+        shell.ActiveScreen = TActiveScreen::MainMenu;
+      break;
+    default:
+      shell.ActiveScreen =
+          shell.ActiveGame != TActiveGame::NoGame ? TActiveScreen::GamesMenu : TActiveScreen::MainMenu;
+  }
+}
+
+void TProgram::BackButton() {
+  if (Shell().ActiveScreen == TActiveScreen::MainMenu) return;
+  TovSprite& back = Objects().Back;
+  back.Draw();
+  back.SetClipRect(back.MouseOver() ? MakeRect(40, 0, 40, 40) : MakeRect(0, 0, 40, 40));
+  if (back.Clicked()) BackClicked();
+}
+
+void TProgram::BackClicked() {
+  TShellState& shell = Shell();
+  BuildPointsLabel();
+  switch (shell.ActiveScreen) {
+    case TActiveScreen::CityMap:
+      if (!CityMapScreen.InMapView())
+        CityMapScreen.ShowMapView();
+      else
+        shell.ActiveScreen = TActiveScreen::MainMenu;
+      break;
+    case TActiveScreen::InGame:
+      if (shell.ActiveGame == TActiveGame::NoGame) {
+        shell.ActiveScreen = TActiveScreen::MainMenu;
+      } else {
+        shell.ActiveScreen = TActiveScreen::GamesMenu;
+        shell.JokerAvailable = false;
+      }
+      break;
+    case TActiveScreen::GamesMenu:
+    case TActiveScreen::TrophiesScreen: shell.ActiveScreen = TActiveScreen::MainMenu; break;
+    case TActiveScreen::SettingsScreen: LoadSettings(); break;
+    case TActiveScreen::QuizMap:
+      if (!CityMapScreen.InMapView()) {
+        CityMapScreen.ShowMapView();
+      } else {
+        shell.ActiveScreen = TActiveScreen::InGame;
+        shell.ActiveGame = TActiveGame::QuizGame;
+        if (shell.RunningQuiz) shell.RunningQuiz->Update();
+        shell.JokerAvailable = false;
+      }
+      break;
+    case TActiveScreen::MainMenu: break;
+  }
+}
+
+void TProgram::Footer() {
+  if (!Shell().ShowFps) return;
+  TovTrueTypeFont& font = Objects().StatusFont;
+  TovVector2i at = MakeVector2i(0, Settings.Height - 13);
+  font.DrawText(at, "FPS: " + std::to_string(Display()->GetFramerate()), TovAlign::None, TovAlign::None);
+  font.DrawText(at, std::string(ProductWebAddress) + " | Version: " + VersionHandler().VersionString(),
+                TovAlign::None, TovAlign::End);
 }
 
 bool TProgram::Running() const { return App && App->Run; }
 
-void TProgram::Shutdown() {}
+void TProgram::Shutdown() { FreeObjects(); }
 
 int RunProgram() {
   TProgram program;

@@ -1,0 +1,6 @@
+#include "app/Profile.h"
+
+TProfile& Profile() {
+  static TProfile profile;
+  return profile;
+}

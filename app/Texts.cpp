@@ -1,0 +1,63 @@
+#include "app/Texts.h"
+
+#include "framework/TovXmlElement.h"
+
+const char* const ProductWebAddress = "www.velmora-dererozi.de";
+const char* const MapProviderAddress = "www.openstreetmap.org";
+
+std::string Tr(const TLocalized& text, TLanguage language) {
+  return Utf8ToLatin1(language == TLanguage::German ? text.German : text.English);
+}
+
+std::string Tr(const TLocalized& text) { return Tr(text, Settings.Language); }
+
+namespace Texts {
+const TButtonTexts Start{{"Start", "Start"},
+                         {"Zeigt den Spielebildschirm an", "Shows the game menu"}};
+const TButtonTexts Map{{"Stadtplan", "Map"}, {"Zeigt den Stadtplan an", "Shows the map of Dererozi"}};
+const TButtonTexts Trophies{{"Trophäen", "Trophies"},
+                            {"Ruft den Trophäenbildschirm auf",
+                             "Indicates how many trophies you have already won"}};
+const TButtonTexts Settings{{"Einstellungen", "Settings"},
+                            {"Ruft den Konfigurationsbildschirm auf", "Shows the settings screen"}};
+const TButtonTexts Exit{{"Beenden", "Exit"}, {"Beendet die Anwendung", "Closes the application"}};
+const TButtonTexts Discover{{"Erkunde Dererozi", "Discover Dererozi"},
+                            {"Ruft das Dirorarozamännchen-Jump'n'Run auf", "Play and discover Dererozi"}};
+const TButtonTexts Quiz{{"Quiz", "Quiz"}, {"Spielen Sie das Quiz", "Play quiz"}};
+const TButtonTexts Memory{{"Memory", "Memory"}, {"Spielen Sie das Memory", "Play memory"}};
+const TButtonTexts Coins{{"Münzsammler", "Coins Collector"},
+                         {"Ruft das Dirorarozamännchen-Einsammelspiel auf", "Play coins collector"}};
+
+// The flags speak their own language whatever the current one is.
+const TLocalized GermanFlagHint{"Auf deutsche Sprache wechseln", "Auf deutsche Sprache wechseln"};
+const TLocalized EnglishFlagHint{"Switch to english language", "Switch to english language"};
+
+const TLocalized CreditsPrefix{"Velmora nutzt Karten von Open Street Map (",
+                               "Velmora uses maps from Open Street Map ("};
+
+const TLocalized FullscreenOn{"Vollbild: An", "Fullscreen: On"};
+const TLocalized FullscreenOff{"Vollbild: Aus", "Fullscreen: Off"};
+const TLocalized Resolution800{"Aufloesung: 800x600", "Resolution: 800x600"};
+const TLocalized Resolution1024{"Aufloesung: 1024x768", "Resulotion: 1024x768"};
+const TLocalized LowGraphicsOn{"LowGraphicsMode: An", "LowGraphicsMode: On"};
+const TLocalized LowGraphicsOff{"LowGraphicsMode: Aus", "LowGraphicsMode: Off"};
+const TLocalized Apply{"Uebernehmen", "Ok"};
+
+const TLocalized PointsPrefix{"Erspielte Punkte: ", "Points: "};
+const TLocalized TrophiesPrefix{"  Erspielte Trophäen: ", "  Trophies: "};
+
+const TLocalized Sights{"Touristen", "Tourists"};
+const TLocalized Nightlife{"Nachtleben", "Nightlife"};
+const TLocalized Restaurants{"Restaurants", "Restaurants"};
+const TLocalized Shops{"Einzelhandel", "Shops"};
+const TLocalized Culture{"Kultur", "Culture"};
+const TLocalized Leisure{"Freizeit", "Book stores"};
+const TLocalized Businessman{"Geschäftsmann", "Businessman"};
+const TLocalized Student{"Student", "Student"};
+const TLocalized Family{"Familie", "Family"};
+const TLocalized Tourist{"Tourist", "Tourist"};
+const TLocalized EatingOut{"Essen & Trinken", "Eating Out"};
+const TLocalized GoingOut{"Nachtleben", "Nightlife"};
+
+const TLocalized Loading{"Wird geladen...", "Wird geladen..."};
+}  // namespace Texts

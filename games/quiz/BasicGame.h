@@ -1,0 +1,20 @@
+// The base of the mini-games the shell hosts (quiz and memory). The shell builds
+// a new game object when the player picks it, calls Draw then Update every frame
+// the game screen shows it, and frees it in the first frame after the player left.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/TovObject.h"
+
+class TBasicGame : public TovObject {
+ public:
+  // Sets the game up for play; games that need no extra set-up keep this empty.
+  virtual void Initialize() {}
+  virtual void Draw() = 0;
+  virtual void Update() = 0;
+
+  // Size of the display window, 0 without one; games centre their panels on it.
+  static int32_t ScreenWidth();
+  static int32_t ScreenHeight();
+};
