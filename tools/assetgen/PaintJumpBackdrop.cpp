@@ -28,7 +28,7 @@ void Sky(Canvas& c) {
   cairo_paint(cr);
   cairo_pattern_destroy(halo);
   cairo_arc(cr, 640, 120, 38, 0, 2 * M_PI);
-  JumpArt::Source(cr, Lighter(Palette::Ochre, 0.55));
+  JumpArt::Source(cr, Mix(Palette::Ochre, Rgb{1.0, 0.93, 0.6}, 0.7));
   cairo_fill(cr);
 }
 
@@ -36,17 +36,27 @@ void Cloud(cairo_t* cr, double x, double y, double s) {
   struct Puff {
     double dx, dy, r;
   };
-  const Puff puffs[] = {{0, 0, 22}, {26, -12, 26}, {56, -4, 22}, {78, 4, 16}, {-22, 6, 15}};
-  for (const Puff& p : puffs) cairo_arc(cr, x + p.dx * s, y + p.dy * s, p.r * s, 0, 2 * M_PI);
-  JumpArt::Source(cr, Palette::White, 0.92);
+  const Puff puffs[] = {{0, 0, 22}, {26, -12, 26}, {56, -4, 22}, {78, 6, 16}, {-22, 7, 15}};
+  cairo_new_path(cr);
+  for (const Puff& p : puffs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + p.dx * s, y + p.dy * s, p.r * s, 0, 2 * M_PI);
+  }
+  double left = x - 37 * s, right = x + 94 * s, top = y + 4 * s, bottom = y + 22 * s, r = 9 * s;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, right - r, bottom - r, r, 0, M_PI / 2);
+  cairo_arc(cr, left + r, bottom - r, r, M_PI / 2, M_PI);
+  cairo_line_to(cr, left, top);
+  cairo_line_to(cr, right, top);
+  cairo_close_path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 38 * s, 0, bottom);
+  Rgb shade = Mix(Palette::River, Palette::White, 0.72);
+  cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 1, shade.r, shade.g, shade.b, 0.95);
+  cairo_set_source(cr, g);
   cairo_fill(cr);
-  cairo_rectangle(cr, x - 36 * s, y + 6 * s, 130 * s, 16 * s);
-  JumpArt::Source(cr, Palette::White, 0.92);
-  cairo_fill(cr);
-  // Shaded underside.
-  cairo_rectangle(cr, x - 36 * s, y + 16 * s, 130 * s, 6 * s);
-  JumpArt::Source(cr, Mix(Palette::River, Palette::White, 0.75), 0.6);
-  cairo_fill(cr);
+  cairo_pattern_destroy(g);
 }
 
 // One range of rolling hills: a smooth ridge through seeded control heights.
@@ -68,14 +78,20 @@ void Hills(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
   cairo_fill(cr);
 }
 
+// A forest edge: overlapping crowns along a wavy line, solid below it.
 void Trees(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
   JumpArt::Random rnd(seed);
-  for (double x = 10; x < 800; x += rnd.Range(14, 40)) {
-    double y = base + amp * rnd.Unit();
-    double r = rnd.Range(6, 11);
-    cairo_arc(cr, x, y - r, r, 0, 2 * M_PI);
-    cairo_rectangle(cr, x - r, y - r, 2 * r, 600 - y + r);
+  cairo_new_path(cr);
+  for (double x = -10; x < 820;) {
+    double r = rnd.Range(7, 13);
+    double y = base + amp * (0.5 + 0.5 * std::sin(x / 97.0 + seed)) + rnd.Range(-4, 4);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_rectangle(cr, x - r, y, 2 * r, 600 - y);
+    x += r * rnd.Range(0.9, 1.4);
   }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   JumpArt::Source(cr, colour);
   cairo_fill(cr);
 }
