@@ -209,7 +209,7 @@ void TProgram::BackClicked() {
       break;
     case TActiveScreen::GamesMenu:
     case TActiveScreen::TrophiesScreen: shell.ActiveScreen = TActiveScreen::MainMenu; break;
-    case TActiveScreen::SettingsScreen: LoadSettings(); break;
+    case TActiveScreen::SettingsScreen: RevertSettings(); break;
     case TActiveScreen::QuizMap:
       if (!CityMapScreen.InMapView()) {
         CityMapScreen.ShowMapView();

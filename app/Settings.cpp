@@ -73,6 +73,11 @@ void LoadSettings() {
                                                                       : TLanguage::English;
 }
 
+void RevertSettings() {
+  Settings = TSettings();
+  LoadSettings();
+}
+
 void SaveSettings() {
   TovXmlDocument document;
   TovXmlElement root = document.CreateRoot("Settings");

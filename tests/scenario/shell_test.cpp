@@ -1,0 +1,387 @@
+// The shell's screen state machine, driven through the real program frame by frame.
+#include <functional>
+
+#include "app/Profile.h"
+#include "app/ScreenObjects.h"
+#include "app/Settings.h"
+#include "games/quiz/BasicGame.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using Action = std::function<void(ScenarioTest&)>;
+
+// Counts the calls the shell makes on a hosted game.
+class FakeGame : public TBasicGame {
+ public:
+  explicit FakeGame(int* alive) : Alive(alive) { ++*Alive; }
+  ~FakeGame() override { --*Alive; }
+  void Draw() override { ++Draws; }
+  void Update() override { ++Updates; }
+  int* Alive;
+  int Draws = 0, Updates = 0;
+};
+
+class Shell : public ScenarioTest {
+ protected:
+  void Main(int top) { ClickAt(kButtonX, ButtonY(top)); }
+  void Back() { ClickAt(kBackX, kBackY); }
+  int alive = 0;  // games alive; outlives the shell state, which TearDown clears
+};
+
+TEST_F(Shell, StartsOnTheMainMenuWithItsCaptionAndTheHeaderLogo) {
+  Start();
+  Frames(1);
+  EXPECT_EQ(Screen(), TActiveScreen::MainMenu);
+  EXPECT_EQ(Game(), TActiveGame::NoGame);
+  EXPECT_EQ(Display()->Caption(), "Velmora");
+  EXPECT_EQ(Display()->GetFramerate(), 60);
+  EXPECT_TRUE(App->Run);
+}
+
+struct TransitionCase {
+  const char* name;
+  std::vector<std::pair<int, int>> clicks;  // window coordinates, in order
+  TActiveScreen screen;
+  TActiveGame game;
+};
+
+void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name; }
+
+class Transitions : public Shell, public ::testing::WithParamInterface<TransitionCase> {};
+
+TEST_P(Transitions, ClicksLeadToTheScreen) {
+  Start();
+  for (auto [x, y] : GetParam().clicks) ClickAt(x, y);
+  Frames(1);  // the new screen runs once
+  EXPECT_EQ(Screen(), GetParam().screen);
+  EXPECT_EQ(Game(), GetParam().game);
+}
+
+constexpr std::pair<int, int> StartB{kButtonX, ButtonY(200)}, MapB{kButtonX, ButtonY(250)},
+    TrophiesB{kButtonX, ButtonY(300)}, SettingsB{kButtonX, ButtonY(350)}, DiscoverB{kButtonX, ButtonY(200)},
+    QuizB{kButtonX, ButtonY(250)}, MemoryB{kButtonX, ButtonY(300)}, CoinsB{kButtonX, ButtonY(350)},
+    ApplyB{kButtonX, ButtonY(400)}, BackB{kBackX, kBackY};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Transitions,
+    ::testing::Values(
+        TransitionCase{"StartToGamesMenu", {StartB}, TActiveScreen::GamesMenu, TActiveGame::NoGame},
+        TransitionCase{"MapToCityMap", {MapB}, TActiveScreen::CityMap, TActiveGame::NoGame},
+        TransitionCase{"Trophies", {TrophiesB}, TActiveScreen::TrophiesScreen, TActiveGame::NoGame},
+        TransitionCase{"Settings", {SettingsB}, TActiveScreen::SettingsScreen, TActiveGame::NoGame},
+        TransitionCase{"Discover", {StartB, DiscoverB}, TActiveScreen::InGame, TActiveGame::JumpAndRun},
+        TransitionCase{"Quiz", {StartB, QuizB}, TActiveScreen::InGame, TActiveGame::QuizGame},
+        TransitionCase{"Memory", {StartB, MemoryB}, TActiveScreen::InGame, TActiveGame::MemoryGame},
+        TransitionCase{"Coins", {StartB, CoinsB}, TActiveScreen::InGame, TActiveGame::CoinsCollector},
+        TransitionCase{"GamesMenuBack", {StartB, BackB}, TActiveScreen::MainMenu, TActiveGame::NoGame},
+        TransitionCase{"GameBackToGamesMenu", {StartB, CoinsB, BackB}, TActiveScreen::GamesMenu,
+                       TActiveGame::NoGame},
+        TransitionCase{"GameBackTwiceToMain", {StartB, CoinsB, BackB, BackB}, TActiveScreen::MainMenu,
+                       TActiveGame::NoGame},
+        TransitionCase{"CityMapBack", {MapB, BackB}, TActiveScreen::MainMenu, TActiveGame::NoGame},
+        TransitionCase{"TrophiesBack", {TrophiesB, BackB}, TActiveScreen::MainMenu, TActiveGame::NoGame},
+        TransitionCase{"SettingsBackStays", {SettingsB, BackB}, TActiveScreen::SettingsScreen,
+                       TActiveGame::NoGame},
+        TransitionCase{"SettingsApply", {SettingsB, ApplyB}, TActiveScreen::MainMenu, TActiveGame::NoGame}));
+
+struct EscapeCase {
+  const char* name;
+  std::vector<std::pair<int, int>> clicks;
+  TActiveScreen screen;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+
+class EscapeKey : public Shell, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeKey, GoesBackOneLevel) {
+  Start();
+  for (auto [x, y] : GetParam().clicks) ClickAt(x, y);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(Screen(), GetParam().screen);
+  EXPECT_TRUE(App->Run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EscapeKey,
+    ::testing::Values(EscapeCase{"GamesMenu", {StartB}, TActiveScreen::MainMenu},
+                      EscapeCase{"Game", {StartB, QuizB}, TActiveScreen::GamesMenu},
+                      EscapeCase{"CoinsGame", {StartB, CoinsB}, TActiveScreen::GamesMenu},
+                      EscapeCase{"CityMap", {MapB}, TActiveScreen::MainMenu},
+                      EscapeCase{"Trophies", {TrophiesB}, TActiveScreen::MainMenu},
+                      EscapeCase{"Settings", {SettingsB}, TActiveScreen::MainMenu}));
+
+TEST_F(Shell, EscapeOnTheMainMenuAndTheExitButtonEndTheLoop) {
+  Start();
+  Key(SDLK_ESCAPE);
+  EXPECT_FALSE(App->Run);
+  App->Run = true;
+  Main(400);
+  EXPECT_FALSE(App->Run);
+}
+
+TEST_F(Shell, CloseRequestEndsTheLoopOnAnyScreen) {
+  Start();
+  Main(350);
+  TestInput::PushQuit();
+  Frames(1);
+  EXPECT_FALSE(program->Running());
+}
+
+TEST_F(Shell, GlobalKeysToggleFullscreenAndFooterWithoutLeavingTheScreen) {
+  Start();
+  Main(200);
+  Key(SDLK_w);
+  EXPECT_TRUE(Display()->Fullscreen);
+  EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
+  Key(SDLK_w);
+  EXPECT_FALSE(Display()->Fullscreen);
+  Key(SDLK_f);
+  EXPECT_TRUE(::Shell().ShowFps);
+  Key(SDLK_f);
+  EXPECT_FALSE(::Shell().ShowFps);
+}
+
+TEST_F(Shell, MapScreensRunAt120FramesASecondOthersAt60) {
+  Start();
+  Main(250);
+  Frames(1);
+  EXPECT_EQ(Display()->GetFramerate(), 120);
+  Back();
+  Frames(1);
+  EXPECT_EQ(Display()->GetFramerate(), 60);
+}
+
+TEST_F(Shell, HoverShowsTheHintAtOnceAndTheHighlightOneFrameLater) {
+  Start();
+  Frames(1);
+  EXPECT_EQ(::Shell().HintText, "");
+  TestInput::MoveMouse(kButtonX - 60, ButtonY(200));
+  Frames(1);  // pumps the motion
+  TovColor before = PixelAt(kButtonX - 60, ButtonY(200));
+  Frames(1);  // sees the mouse: hint now, hover clip chosen for the next draw
+  EXPECT_EQ(::Shell().HintText, "Zeigt den Spielebildschirm an");
+  TovColor stillNormal = PixelAt(kButtonX - 60, ButtonY(200));
+  Frames(1);
+  TovColor hovered = PixelAt(kButtonX - 60, ButtonY(200));
+  EXPECT_EQ(std::make_tuple(before.r, before.g, before.b),
+            std::make_tuple(stillNormal.r, stillNormal.g, stillNormal.b));
+  EXPECT_NE(std::make_tuple(before.r, before.g, before.b), std::make_tuple(hovered.r, hovered.g, hovered.b));
+  HoverAt(5, 300);
+  EXPECT_EQ(::Shell().HintText, "");
+}
+
+TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
+  Start();
+  ClickAt(75 + 27, 600 - 62 + 18);
+  EXPECT_EQ(Settings.Language, TLanguage::English);
+  TScreenObjects& o = Objects();
+  EXPECT_EQ(o.Start.Description, "Shows the game menu");
+  EXPECT_EQ(o.Trophies.Caption, "Trophies");
+  EXPECT_EQ(o.Coins.Caption, "Coins Collector");
+  EXPECT_EQ(o.Leisure.Caption, "Book stores");
+  EXPECT_EQ(o.LeftMapLabel.GetClipRect().x, 26);
+  EXPECT_EQ(::Shell().CreditsLine, "Velmora uses maps from Open Street Map (www.openstreetmap.org)");
+  EXPECT_EQ(::Shell().PointsLabel, "Points: 0  Trophies: 0");
+  EXPECT_NE(SettingsFileText().find("<Language>English</Language>"), std::string::npos);
+
+  // Back to German: the Latin-1 bytes of the umlauts.
+  ClickAt(10 + 27, 600 - 62 + 18);
+  EXPECT_EQ(o.Trophies.Caption, "Troph\xE4" "en");
+  EXPECT_EQ(o.Coins.Caption, "M\xFCnzsammler");
+  EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 0  Erspielte Troph\xE4" "en: 0");
+  EXPECT_NE(SettingsFileText().find("<Language>German</Language>"), std::string::npos);
+}
+
+TEST_F(Shell, LanguageChosenOnTheMainMenuSurvivesARestart) {
+  Start();
+  ClickAt(75 + 27, 600 - 62 + 18);
+  program->Shutdown();
+  Settings = TSettings();
+  FreeObjects();
+  program.reset(new TProgram());
+  App->DestroyWindow(-1);
+  ASSERT_TRUE(program->Startup());
+  EXPECT_EQ(Settings.Language, TLanguage::English);
+  EXPECT_EQ(Objects().Map.Caption, "Map");
+}
+
+TEST_F(Shell, LanguageSwitchOnTheGamesMenuIsNotSavedAndActiveFlagDoesNothing) {
+  Start();
+  ClickAt(10 + 27, 600 - 62 + 18);  // German is already active: nothing to save
+  EXPECT_EQ(SettingsFileText(), "");
+  Main(200);
+  ClickAt(75 + 27, 600 - 62 + 18);
+  EXPECT_EQ(Objects().Quiz.Description, "Play quiz");
+  EXPECT_EQ(SettingsFileText(), "");
+}
+
+TEST_F(Shell, SettingsToggleAndBackRestoresTheStoredValues) {
+  // No settings file yet: the stored values are the defaults.
+  Start();
+  Main(350);
+  ClickAt(kButtonX, ButtonY(200));
+  ClickAt(kButtonX, ButtonY(300));
+  Frames(1);
+  EXPECT_EQ(Objects().Fullscreen.Caption, "Vollbild: An");
+  EXPECT_EQ(Objects().LowGraphics.Caption, "LowGraphicsMode: An");
+  Back();
+  Frames(1);
+  EXPECT_EQ(Screen(), TActiveScreen::SettingsScreen);
+  EXPECT_EQ(Objects().Fullscreen.Caption, "Vollbild: Aus");
+  EXPECT_FALSE(Settings.LowGraphicsMode);
+  EXPECT_FALSE(Display()->Fullscreen);
+}
+
+TEST_F(Shell, SettingsBackRestoresWhatTheFileHolds) {
+  WriteSettings("<Settings><LowGraphicsMode>1</LowGraphicsMode></Settings>");
+  Start();
+  Main(350);
+  ClickAt(kButtonX, ButtonY(300));
+  ClickAt(kButtonX, ButtonY(250));
+  EXPECT_FALSE(Settings.LowGraphicsMode);
+  EXPECT_EQ(Settings.Width, 1024);
+  Back();
+  EXPECT_TRUE(Settings.LowGraphicsMode);
+  EXPECT_EQ(Settings.Width, 800);
+}
+
+TEST_F(Shell, ApplyingANewResolutionReopensTheWindowAndKeepsTheButtonsWhereTheyWere) {
+  Start();
+  Main(350);
+  ClickAt(kButtonX, ButtonY(250));
+  Frames(1);
+  EXPECT_EQ(Objects().Resolution.Caption, "Aufloesung: 1024x768");
+  ClickAt(kButtonX, ButtonY(400));
+  EXPECT_EQ(Screen(), TActiveScreen::MainMenu);
+  EXPECT_EQ(Display()->Screen->w, 1024);
+  EXPECT_EQ(Display()->Screen->h, 768);
+  EXPECT_NE(SettingsFileText().find("<Width>1024</Width>"), std::string::npos);
+  EXPECT_EQ(Objects().Start.Position.x, (800 - 156) / 2);
+  Frames(1);
+  // The panel follows the new width: its left edge is at (1024 - 176) / 2 = 424.
+  TovColor inside = PixelAt(430, 195), outside = PixelAt(420, 195);
+  EXPECT_LT(inside.r + inside.g + inside.b, outside.r + outside.g + outside.b);
+  Screenshot("main_menu_after_1024_apply");
+}
+
+TEST_F(Shell, ApplyWithoutChangeWritesTheFileWithoutReopeningTheWindow) {
+  Start();
+  SDL_Surface* screen = Display()->Screen;
+  Main(350);
+  ClickAt(kButtonX, ButtonY(400));
+  EXPECT_EQ(Screen(), TActiveScreen::MainMenu);
+  EXPECT_EQ(Display()->Screen, screen);
+  EXPECT_NE(SettingsFileText().find("<Width>800</Width>"), std::string::npos);
+}
+
+TEST_F(Shell, EscapeFromSettingsKeepsTogglesUnsavedUntilTheNextLanguageSwitch) {
+  Start();
+  Main(350);
+  ClickAt(kButtonX, ButtonY(200));
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(Screen(), TActiveScreen::MainMenu);
+  EXPECT_TRUE(Settings.Fullscreen);
+  EXPECT_FALSE(Display()->Fullscreen);
+  EXPECT_EQ(SettingsFileText(), "");
+  ClickAt(75 + 27, 600 - 62 + 18);
+  EXPECT_NE(SettingsFileText().find("<Fullscreen>1</Fullscreen>"), std::string::npos);
+}
+
+TEST_F(Shell, EnglishResolutionCaptionsKeepTheirSpelling) {
+  WriteSettings("<Settings><Language>English</Language></Settings>");
+  Start();
+  Main(350);
+  Frames(1);
+  EXPECT_EQ(Objects().Resolution.Caption, "Resolution: 800x600");
+  ClickAt(kButtonX, ButtonY(250));
+  Frames(1);
+  EXPECT_EQ(Objects().Resolution.Caption, "Resulotion: 1024x768");
+  EXPECT_EQ(Objects().Apply.Caption, "Ok");
+}
+
+TEST_F(Shell, PointsLabelIsRebuiltByTheBackButtonButNotByEscape) {
+  Start();
+  Main(300);
+  Profile().Points = 120;
+  Profile().Trophies = 1;
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 0  Erspielte Troph\xE4" "en: 0");
+  Main(300);
+  Back();
+  EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 120  Erspielte Troph\xE4" "en: 1");
+}
+
+TEST_F(Shell, TrophiesStandEvery170PixelsPastTheRightEdge) {
+  Profile().Trophies = 6;
+  Start();
+  Main(300);
+  Frames(1);
+  EXPECT_EQ(Objects().Trophy.Position.x, 10 + 170 * 5);
+  EXPECT_EQ(Objects().Trophy.Position.y, 90);
+}
+
+TEST_F(Shell, FinishedGamesAreFreedInTheFirstFrameAwayFromTheGameScreen) {
+  Start();
+  Main(200);
+  ClickAt(kButtonX, ButtonY(300));  // Memory
+  auto* memory = new FakeGame(&alive);
+  ::Shell().RunningMemory.reset(memory);
+  Frames(3);
+  EXPECT_EQ(memory->Draws, 3);
+  EXPECT_EQ(memory->Updates, 3);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
+  EXPECT_EQ(alive, 1) << "freed in the next frame, not in the one that left";
+  Frames(1);
+  EXPECT_EQ(alive, 0);
+}
+
+TEST_F(Shell, QuizIsKeptOnTheQuizMapAndResumedByTheBackButton) {
+  Start();
+  Main(200);
+  ClickAt(kButtonX, ButtonY(250));  // Quiz
+  EXPECT_TRUE(::Shell().JokerAvailable);
+  auto* quiz = new FakeGame(&alive);
+  ::Shell().RunningQuiz.reset(quiz);
+  ClickAt(800 - 100 + 36, 500 + 45);  // the joker
+  EXPECT_EQ(Screen(), TActiveScreen::QuizMap);
+  Frames(2);
+  EXPECT_EQ(alive, 1);
+  int updates = quiz->Updates;
+  Back();
+  EXPECT_EQ(Screen(), TActiveScreen::InGame);
+  EXPECT_FALSE(::Shell().JokerAvailable);
+  EXPECT_EQ(quiz->Updates, updates + 1) << "one Update when the back button resumes the quiz";
+  Frames(1);
+  EXPECT_EQ(Objects().Joker.GetClipRect().x, 72);
+  ClickAt(800 - 100 + 36, 500 + 45);
+  EXPECT_EQ(Screen(), TActiveScreen::InGame) << "the joker works once";
+}
+
+TEST_F(Shell, EscapeOnTheQuizMapDropsTheQuiz) {
+  Start();
+  Main(200);
+  ClickAt(kButtonX, ButtonY(250));
+  ::Shell().RunningQuiz.reset(new FakeGame(&alive));
+  ClickAt(800 - 100 + 36, 500 + 45);
+  ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
+  Key(SDLK_ESCAPE);
+  Frames(1);
+  EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
+  EXPECT_EQ(alive, 0);
+}
+
+TEST_F(Shell, ALeftMenuGetsTheBackButtonInTheSameFrame) {
+  Start();
+  TestInput::Click(kButtonX, ButtonY(200));
+  Frames(1);  // pumps the click
+  TovColor before = PixelAt(kBackX, kBackY);
+  Frames(1);  // handles it: games menu, and the back button is drawn in this frame
+  TovColor after = PixelAt(kBackX, kBackY);
+  EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
+  EXPECT_NE(std::make_tuple(before.r, before.g, before.b), std::make_tuple(after.r, after.g, after.b));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "support/Scenario.h"
+
+#include <filesystem>
+
+#include "app/Profile.h"
+#include "app/ScreenObjects.h"
+#include "app/Settings.h"
+#include "framework/Pixels.h"
+#include "support/Screenshot.h"
+
+namespace fs = std::filesystem;
+
+void ScenarioTest::SetUp() {
+  FrameworkTest::SetUp();
+  std::string real = ExecutableDirectory() + "../resources/";
+  tree.reset(new ScratchTree());
+  std::string root = tree->Root() + "/resources/";
+  fs::remove_all(root + "images");
+  fs::remove_all(root + "fonts");
+  fs::create_directory_symlink(real + "images", root + "images");
+  fs::create_directory_symlink(real + "fonts", root + "fonts");
+  for (const auto& entry : fs::directory_iterator(real + "data"))
+    if (entry.path().filename() != "settings.xml")
+      fs::copy(entry.path(), root + "data/" + entry.path().filename().string(),
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  if (fs::exists(real + "velmora.xpm")) fs::copy(real + "velmora.xpm", root + "velmora.xpm");
+  Shell() = TShellState();
+  Settings = TSettings();
+  Profile() = TProfile();
+}
+
+void ScenarioTest::TearDown() {
+  if (program) program->Shutdown();
+  program.reset();
+  Shell() = TShellState();
+  FreeObjects();
+  FrameworkShutdown();
+  tree.reset();
+}
+
+void ScenarioTest::Start() {
+  program.reset(new TProgram());
+  ASSERT_TRUE(program->Startup()) << program->StartupError;
+  Display()->FrameLimit = false;
+}
+
+void ScenarioTest::Frames(int count) {
+  for (int i = 0; i < count; ++i) program->Frame();
+}
+
+void ScenarioTest::ClickAt(int x, int y) {
+  TestInput::Click(x, y);
+  Frames(2);
+}
+
+void ScenarioTest::HoverAt(int x, int y) {
+  TestInput::MoveMouse(x, y);
+  Frames(2);
+}
+
+void ScenarioTest::Key(SDLKey key) {
+  TestInput::TapKey(key);
+  Frames(2);
+}
+
+TovColor ScenarioTest::PixelAt(int x, int y) {
+  SDL_Surface* screen = Display()->Screen;
+  Uint8 r, g, b;
+  SDL_GetRGB(GetPixel(screen, x, y), screen->format, &r, &g, &b);
+  return MakeColor(r, g, b);
+}
+
+void ScenarioTest::Screenshot(const std::string& name) {
+  SavePng(Display()->Screen, ScreenshotDir() + name + ".png");
+}
+
+void ScenarioTest::WriteSettings(const std::string& xml) { tree->WriteFile("resources/data/settings.xml", xml); }
+
+std::string ScenarioTest::SettingsFileText() { return tree->ReadFile("resources/data/settings.xml"); }

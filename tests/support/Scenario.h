@@ -1,0 +1,43 @@
+// Drives the whole program frame by frame: start-up with the real resources (in a
+// scratch tree, so settings written by a test never touch the build's), clicks and
+// keys at window coordinates, frames stepped without the frame-rate limit, and
+// the state and pixels read back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Program.h"
+#include "games/quiz/BasicGame.h"
+#include "support/Harness.h"
+
+class ScenarioTest : public FrameworkTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program (the settings file may be written before).
+  void Start();
+  void Frames(int count);
+  // A left click: the event is pumped at the end of one frame, handled in the next.
+  void ClickAt(int x, int y);
+  void HoverAt(int x, int y);
+  void Key(SDLKey key);
+  // Pixel colour of the screen as r, g, b.
+  TovColor PixelAt(int x, int y);
+  void Screenshot(const std::string& name);
+  void WriteSettings(const std::string& xml);
+  std::string SettingsFileText();
+
+  TActiveScreen Screen() const { return Shell().ActiveScreen; }
+  TActiveGame Game() const { return Shell().ActiveGame; }
+
+  std::unique_ptr<ScratchTree> tree;
+  std::unique_ptr<TProgram> program;
+};
+
+// Centre of a large menu button at the given y in an 800 pixel wide layout.
+constexpr int kButtonX = (800 - 156) / 2 + 78;
+constexpr int ButtonY(int top) { return top + 18; }
+// Centre of the back button in an 800 pixel wide layout.
+constexpr int kBackX = 800 - 55 + 20, kBackY = 40;
