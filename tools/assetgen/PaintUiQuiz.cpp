@@ -1,0 +1,179 @@
+// The quiz's title banner, question counter and answer button, and the trophy
+// the trophies screen lines up.
+//
+// Quiz layout at 800 x 600: counter at (10, 90), landmark picture at (320, 85),
+// title banner at (50, 270) with the 18 pt question drawn centred at y 290,
+// answers at (50 | 425, 360 | 435), the tries caption at (225, 530), and on the
+// wrong-answer screen "Falsch" at (250, 300) and the retry at (425, 500). A
+// 700 x 60 banner spans the screen symmetrically and ends above the answers;
+// 325 x 56 answer buttons leave 50 px between the columns and 19 px between
+// the rows, and the tries button ends at y 586, above the screen edge.
+#include "AssetRegistry.h"
+#include "Canvas.h"
+#include "PaintUiArt.h"
+
+using namespace UiArt;
+
+namespace {
+constexpr int kTitleW = 700, kTitleH = 60;
+constexpr int kCounterW = 84, kCounterH = 44;
+constexpr int kAnswerW = 325, kAnswerH = 56;
+}  // namespace
+
+REGISTER_PAINTER(QuizTitle) {
+  Canvas c(kTitleW, kTitleH);
+  c.Fill(Palette::White, 0.0);
+  cairo_t* cr = c.cr();
+  // Soft shadow, then the cream banner with terracotta end caps.
+  RoundedPath(cr, 4, 6, kTitleW - 6, kTitleH - 7, 14);
+  Source(cr, Palette::Slate, 0.25);
+  cairo_fill(cr);
+  Plate(cr, 1, 1, kTitleW - 5, kTitleH - 6, 14, Lighter(Palette::Cream, 0.6), Palette::Cream,
+        Palette::Slate, 2);
+  cairo_save(cr);
+  RoundedPath(cr, 2, 2, kTitleW - 7, kTitleH - 8, 13);
+  cairo_clip(cr);
+  for (int side = 0; side < 2; ++side) {
+    double x = side == 0 ? 0 : kTitleW - 26;
+    cairo_rectangle(cr, x, 0, 22, kTitleH);
+    VerticalGradient(cr, 0, kTitleH, Lighter(Palette::Terracotta, 0.15), Darker(Palette::Terracotta, 0.1));
+    cairo_fill(cr);
+    PineCone(cr, x + (side == 0 ? 11 : 12), 15, 24);
+  }
+  cairo_rectangle(cr, 22, kTitleH - 14, kTitleW - 48, 6);
+  Source(cr, Lighter(Palette::Ochre, 0.45), 0.8);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  c.SavePng(ctx.outDir + "/images/qtitle.png");
+}
+
+REGISTER_PAINTER(QuizCounter) {
+  // Carries the caption "n/5" in 12 pt bold black, centred.
+  Canvas c(kCounterW, kCounterH);
+  c.Fill(Palette::White, 0.0);
+  cairo_t* cr = c.cr();
+  Plate(cr, 1, 1, kCounterW - 2, kCounterH - 2, 12, Lighter(Palette::Ochre, 0.5), Palette::Ochre,
+        Palette::Slate, 1.8);
+  RoundedPath(cr, 5, 4, kCounterW - 10, 12, 6);
+  Source(cr, Palette::White, 0.4);
+  cairo_fill(cr);
+  for (int i = 0; i < 5; ++i) {
+    cairo_arc(cr, kCounterW / 2.0 - 16 + i * 8, kCounterH - 6.5, 1.8, 0, 2 * M_PI);
+    Source(cr, Darker(Palette::Terracotta, 0.1));
+    cairo_fill(cr);
+  }
+  c.SavePng(ctx.outDir + "/images/qAnzahl.png");
+}
+
+REGISTER_PAINTER(QuizAnswer) {
+  Canvas c(kAnswerW, kAnswerH);
+  c.Fill(Palette::White, 0.0);
+  cairo_t* cr = c.cr();
+  RoundedPath(cr, 3, 5, kAnswerW - 4, kAnswerH - 6, 14);
+  Source(cr, Palette::Slate, 0.3);
+  cairo_fill(cr);
+  Plate(cr, 1, 1, kAnswerW - 4, kAnswerH - 5, 14, Lighter(Palette::Cream, 0.6),
+        Mix(Palette::Cream, Palette::Ochre, 0.35), Palette::Slate, 2);
+  RoundedPath(cr, 7, 5, kAnswerW - 16, 14, 7);
+  Source(cr, Palette::White, 0.45);
+  cairo_fill(cr);
+  // A pine stripe on the left edge marks it as an answer to pick.
+  cairo_save(cr);
+  RoundedPath(cr, 2, 2, kAnswerW - 6, kAnswerH - 7, 13);
+  cairo_clip(cr);
+  cairo_rectangle(cr, 0, 0, 9, kAnswerH);
+  Source(cr, Palette::Pine);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  c.SavePng(ctx.outDir + "/images/qbutton.png");
+}
+
+namespace {
+constexpr int kTrophyW = 150, kTrophyH = 190;
+
+void TrophyCup(cairo_t* cr) {
+  const Rgb gold = Palette::Ochre, deep = Darker(Palette::Ochre, 0.3), rim = Darker(Palette::Ochre, 0.55);
+  // Handles behind the bowl.
+  cairo_set_line_width(cr, 9);
+  Source(cr, deep);
+  cairo_arc(cr, 28, 52, 18, M_PI * 0.5, M_PI * 1.5);
+  cairo_stroke(cr);
+  cairo_arc(cr, 122, 52, 18, -M_PI * 0.5, M_PI * 0.5);
+  cairo_stroke(cr);
+  // Bowl.
+  cairo_move_to(cr, 28, 22);
+  cairo_line_to(cr, 122, 22);
+  cairo_curve_to(cr, 122, 80, 104, 104, 75, 108);
+  cairo_curve_to(cr, 46, 104, 28, 80, 28, 22);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(28, 0, 122, 0);
+  Rgb light = Lighter(gold, 0.55);
+  cairo_pattern_add_color_stop_rgb(p, 0, deep.r, deep.g, deep.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.32, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.6, gold.r, gold.g, gold.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  Source(cr, rim);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.25);
+  cairo_arc(cr, 75, 22 / 0.25, 47, 0, 2 * M_PI);
+  cairo_restore(cr);
+  Source(cr, deep);
+  cairo_fill_preserve(cr);
+  Source(cr, rim);
+  cairo_stroke(cr);
+  // Stem and knot.
+  cairo_rectangle(cr, 68, 106, 14, 22);
+  Source(cr, gold);
+  cairo_fill_preserve(cr);
+  Source(cr, rim);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 75, 118);
+  cairo_scale(cr, 1, 0.5);
+  cairo_arc(cr, 0, 0, 12, 0, 2 * M_PI);
+  cairo_restore(cr);
+  Source(cr, Lighter(gold, 0.2));
+  cairo_fill_preserve(cr);
+  Source(cr, rim);
+  cairo_stroke(cr);
+  // The city's pine cone embossed on the bowl, and a shine.
+  PineCone(cr, 75, 36, 50);
+  cairo_move_to(cr, 42, 32);
+  cairo_curve_to(cr, 42, 62, 50, 82, 60, 94);
+  Source(cr, Palette::White, 0.5);
+  cairo_set_line_width(cr, 4);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void TrophyBase(Canvas& c) {
+  cairo_t* cr = c.cr();
+  Plate(cr, 40, 126, 70, 18, 4, Lighter(Palette::Pine, 0.15), Palette::Pine, Darker(Palette::Pine, 0.5), 1.5);
+  Plate(cr, 26, 142, 98, 36, 5, Lighter(Palette::Pine, 0.1), Darker(Palette::Pine, 0.2),
+        Darker(Palette::Pine, 0.5), 1.5);
+  Plate(cr, 38, 148, 74, 24, 3, Lighter(Palette::Ochre, 0.55), Lighter(Palette::Ochre, 0.3),
+        Darker(Palette::Ochre, 0.4), 1);
+  c.TextCentered("1.", 75, 166, 15, Palette::Slate, true);
+}
+}  // namespace
+
+REGISTER_PAINTER(Trophy) {
+  Canvas c(kTrophyW, kTrophyH);
+  c.Fill(Palette::White, 0.0);
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, 75, 182);
+  cairo_scale(cr, 1, 0.16);
+  cairo_arc(cr, 0, 0, 62, 0, 2 * M_PI);
+  cairo_restore(cr);
+  Source(cr, Palette::Slate, 0.3);
+  cairo_fill(cr);
+  TrophyCup(cr);
+  TrophyBase(c);
+  c.SavePng(ctx.outDir + "/images/pokal.png");
+}
