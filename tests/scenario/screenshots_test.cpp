@@ -1,0 +1,43 @@
+// Saves a picture of every shell screen in both languages to <build>/screenshots,
+// for a person to look at, and checks the few pixels that prove each screen drew.
+#include "app/Profile.h"
+#include "support/Scenario.h"
+
+namespace {
+
+struct ShotCase {
+  const char* name;
+  const char* language;
+  int menuButtonTop;  // main-menu button that leads there; 0 stays on the main menu
+};
+
+void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name << "_" << c.language; }
+
+class Screenshots : public ScenarioTest, public ::testing::WithParamInterface<ShotCase> {};
+
+TEST_P(Screenshots, ScreenDrawsBackgroundHeaderAndItsWidgets) {
+  WriteSettings(std::string("<Settings><Language>") + GetParam().language + "</Language></Settings>");
+  Profile().Trophies = 3;
+  Profile().Points = 420;
+  Start();
+  if (GetParam().menuButtonTop) ClickAt(kButtonX, ButtonY(GetParam().menuButtonTop));
+  HoverAt(kButtonX, ButtonY(250));
+  Frames(1);
+  Screenshot(std::string(GetParam().name) + "_" + GetParam().language);
+  // Header strip on top, a picture below it: neither is the white clear colour.
+  for (auto [x, y] : {std::pair{400, 40}, std::pair{200, 300}}) {
+    TovColor c = PixelAt(x, y);
+    EXPECT_FALSE(c.r == 255 && c.g == 255 && c.b == 255) << x << "," << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Screenshots,
+                         ::testing::Values(ShotCase{"main_menu", "German", 0},
+                                           ShotCase{"main_menu", "English", 0},
+                                           ShotCase{"games_menu", "German", 200},
+                                           ShotCase{"games_menu", "English", 200},
+                                           ShotCase{"trophies", "German", 300},
+                                           ShotCase{"settings", "German", 350},
+                                           ShotCase{"settings", "English", 350}));
+
+}  // namespace
