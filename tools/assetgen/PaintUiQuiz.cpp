@@ -92,7 +92,8 @@ namespace {
 constexpr int kTrophyW = 150, kTrophyH = 190;
 
 void TrophyCup(cairo_t* cr) {
-  const Rgb gold = Palette::Ochre, deep = Darker(Palette::Ochre, 0.3), rim = Darker(Palette::Ochre, 0.55);
+  const Rgb gold = Mix(Palette::Ochre, Rgb{1, 0.84, 0.3}, 0.5), deep = Darker(gold, 0.22),
+            rim = Darker(Palette::Ochre, 0.55);
   // Handles behind the bowl.
   cairo_set_line_width(cr, 9);
   Source(cr, deep);
@@ -107,7 +108,7 @@ void TrophyCup(cairo_t* cr) {
   cairo_curve_to(cr, 46, 104, 28, 80, 28, 22);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(28, 0, 122, 0);
-  Rgb light = Lighter(gold, 0.55);
+  Rgb light = Lighter(gold, 0.7);
   cairo_pattern_add_color_stop_rgb(p, 0, deep.r, deep.g, deep.b);
   cairo_pattern_add_color_stop_rgb(p, 0.32, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(p, 0.6, gold.r, gold.g, gold.b);
