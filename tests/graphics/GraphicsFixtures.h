@@ -82,22 +82,4 @@ inline std::string EncodePng(int w, int h, const std::vector<uint32_t>& rgba) {
          PngChunk("IDAT", ZlibStored(raw)) + PngChunk("IEND", "");
 }
 
-// The surface as a PNG, for looking at what a test drew.
-inline std::string SurfaceToPng(SDL_Surface* surface) {
-  std::vector<uint32_t> rgba(static_cast<size_t>(surface->w) * surface->h);
-  SDL_LockSurface(surface);
-  const int bpp = surface->format->BytesPerPixel;
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x) {
-      const uint8_t* p = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * bpp;
-      uint32_t v = 0;
-      for (int k = 0; k < bpp; ++k) v |= uint32_t(p[k]) << (8 * k);
-      Uint8 r, g, b;
-      SDL_GetRGB(v, surface->format, &r, &g, &b);
-      rgba[static_cast<size_t>(y) * surface->w + x] = (uint32_t(r) << 24) | (g << 16) | (b << 8) | 0xFF;
-    }
-  SDL_UnlockSurface(surface);
-  return EncodePng(surface->w, surface->h, rgba);
-}
-
 }  // namespace fixtures
