@@ -426,3 +426,14 @@ const char* LandmarkPictureFile(Landmark which) {
   }
   return "";
 }
+
+const char* LandmarkDetailFile(Landmark which) {
+  switch (which) {
+    case Landmark::Annakirche: return "bild_annakirche.png";
+    case Landmark::Dom: return "bild_dom.png";
+    case Landmark::StUlrich: return "bild_ulrich.png";
+    case Landmark::Zeughaus: return "bild_zeughaus.png";
+    case Landmark::Maximilianmuseum: return "bild_maximilianmuseum.png";
+  }
+  return "";
+}

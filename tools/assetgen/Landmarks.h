@@ -18,3 +18,6 @@ double LandmarkWidth(Landmark which, double height);
 const char* LandmarkName(Landmark which);
 // Picture file name without directory ("Annakirche.png", ..., "Ullrichskirche.png").
 const char* LandmarkPictureFile(Landmark which);
+// Full-screen detail picture of the landmark's map point, in the data folder
+// ("bild_annakirche.png", ...). The city map finds its landmarks by this name.
+const char* LandmarkDetailFile(Landmark which);

@@ -1,6 +1,8 @@
 #include "PaintCityScenery.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
@@ -164,4 +166,100 @@ void DrawHouseRow(cairo_t* cr, double x0, double x1, double baseY, double scale,
     DrawTownHouse(cr, x, baseY, w, h, seed * 97 + i++);
     x += w + scale * rnd.Uniform(-1, 3);
   }
+}
+
+namespace {
+void PolyFill(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, Rgb fill, double lw) {
+  bool first = true;
+  for (auto& p : pts) {
+    if (first) cairo_move_to(cr, p.first, p.second);
+    else cairo_line_to(cr, p.first, p.second);
+    first = false;
+  }
+  cairo_close_path(cr);
+  SetSourceRgb(cr, fill);
+  cairo_fill_preserve(cr);
+  SetSourceRgb(cr, Darker(fill, 0.45));
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+}
+}  // namespace
+
+void DrawRathaus(cairo_t* cr, double x, double baseY, double height) {
+  // Unit space: ground at 0, top at -100, 120 wide.
+  double s = height / 100.0, lw = std::clamp(height / 90.0, 0.6, 1.6) / s;
+  Rgb wall = Mix(Palette::Cream, Palette::White, 0.3), roof = Darker(Palette::Terracotta, 0.05);
+  Rgb glass = Mix(Palette::Slate, Palette::River, 0.35);
+  cairo_save(cr);
+  cairo_translate(cr, x, baseY);
+  cairo_scale(cr, s, s);
+  PolyFill(cr, {{50, 0}, {61, -7}, {61, -47}, {50, -40}}, Darker(wall, 0.2), lw);
+  PolyFill(cr, {{-55, 0}, {50, 0}, {50, -40}, {-55, -40}}, wall, lw);
+  PolyFill(cr, {{-57, -40}, {52, -40}, {58, -56}, {-51, -56}}, roof, lw);
+  for (double ax = -45; ax <= 42; ax += 14.5) {
+    cairo_move_to(cr, ax - 5, 0);
+    cairo_line_to(cr, ax - 5, -9);
+    cairo_arc(cr, ax, -9, 5, M_PI, 2 * M_PI);
+    cairo_line_to(cr, ax + 5, 0);
+    cairo_close_path(cr);
+    SetSourceRgb(cr, Darker(Palette::Slate, 0.1));
+    cairo_fill(cr);
+    cairo_rectangle(cr, ax - 3.5, -33, 7, 11);
+    SetSourceRgb(cr, glass);
+    cairo_fill(cr);
+  }
+  // Clock tower with a terracotta pyramid cap and a golden cone on top.
+  PolyFill(cr, {{-8, -40}, {8, -40}, {8, -80}, {-8, -80}}, wall, lw);
+  PolyFill(cr, {{8, -40}, {13, -43}, {13, -83}, {8, -80}}, Darker(wall, 0.2), lw);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, -66, 5.5, 0, 2 * M_PI);
+  SetSourceRgb(cr, Palette::White);
+  cairo_fill_preserve(cr);
+  SetSourceRgb(cr, Palette::Slate);
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, -66);
+  cairo_line_to(cr, 0, -70);
+  cairo_move_to(cr, 0, -66);
+  cairo_line_to(cr, 3, -65);
+  cairo_stroke(cr);
+  PolyFill(cr, {{-10, -80}, {10, -80}, {2.5, -96}}, roof, lw);
+  PolyFill(cr, {{10, -80}, {14, -83}, {2.5, -96}}, Darker(roof, 0.25), lw);
+  PolyFill(cr, {{0.5, -95}, {4.5, -95}, {2.5, -101}}, Palette::Ochre, lw);
+  cairo_restore(cr);
+}
+
+void DrawLookoutTower(cairo_t* cr, double x, double baseY, double height) {
+  double s = height / 100.0, lw = std::clamp(height / 80.0, 0.6, 1.6) / s;
+  Rgb timber = Mix(Palette::Terracotta, Palette::Slate, 0.45);
+  cairo_save(cr);
+  cairo_translate(cr, x, baseY);
+  cairo_scale(cr, s, s);
+  SetSourceRgb(cr, timber);
+  cairo_set_line_width(cr, lw * 2.2);
+  cairo_move_to(cr, -14, 0);
+  cairo_line_to(cr, -6, -72);
+  cairo_move_to(cr, 14, 0);
+  cairo_line_to(cr, 6, -72);
+  for (double y = -6; y > -70; y -= 16) {  // cross braces
+    double w0 = 14 - 8 * (-y) / 72, w1 = 14 - 8 * (-(y - 16)) / 72;
+    cairo_move_to(cr, -w0, y);
+    cairo_line_to(cr, w1, y - 16);
+    cairo_move_to(cr, w0, y);
+    cairo_line_to(cr, -w1, y - 16);
+  }
+  cairo_stroke(cr);
+  PolyFill(cr, {{-11, -72}, {11, -72}, {11, -76}, {-11, -76}}, timber, lw);
+  SetSourceRgb(cr, timber);
+  cairo_set_line_width(cr, lw * 1.4);
+  for (double px : {-9.0, 9.0}) {
+    cairo_move_to(cr, px, -76);
+    cairo_line_to(cr, px, -86);
+  }
+  cairo_stroke(cr);
+  PolyFill(cr, {{-14, -86}, {14, -86}, {0, -100}}, Palette::Terracotta, lw);
+  cairo_move_to(cr, 0, -100);
+  cairo_line_to(cr, 0, -104);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
