@@ -161,11 +161,11 @@ void StatusBarAndBox() {
   int32_t width = Settings.Width, height = Settings.Height;
   DrawShadeBox(0, height - 16, width, height);
   if (!shell.HintText.empty())
-    o.StatusFont.DrawText(MakeVector2i(0, 0), shell.HintText, TovAlign::End, TovAlign::Center);
+    o.HintFont.DrawText(MakeVector2i(0, 0), shell.HintText, TovAlign::End, TovAlign::Center);
   if (!shell.PointsLabel.empty()) {
     DrawShadeBox(width - o.StatusFont.MeasureWidth(shell.PointsLabel) - 2, 80, width, 108);
-    o.StatusFont.DrawText(MakeVector2i(0, 80), Profile().Name, TovAlign::None, TovAlign::End);
-    o.StatusFont.DrawText(MakeVector2i(0, 94), shell.PointsLabel, TovAlign::None, TovAlign::End);
+    o.NameFont.DrawText(MakeVector2i(0, 80), Profile().Name, TovAlign::None, TovAlign::End);
+    o.PointsFont.DrawText(MakeVector2i(0, 94), shell.PointsLabel, TovAlign::None, TovAlign::End);
   }
 }
 
@@ -175,7 +175,7 @@ void TMainMenuScreen::Handle() {
   shell.HintText.clear();
   shell.ActiveGame = TActiveGame::NoGame;
   FlagSteps(true);
-  o.StatusFont.DrawText(MakeVector2i(0, Settings.Height - 40), shell.CreditsLine, TovAlign::None,
+  o.CreditsFont.DrawText(MakeVector2i(0, Settings.Height - 40), shell.CreditsLine, TovAlign::None,
                         TovAlign::Center);
   o.OsmLogo.Draw();
   MenuPanel(450);

@@ -31,10 +31,14 @@ void SetUpFlags(TScreenObjects& o) {
 
 void SetUpStatusFont(TScreenObjects& o) {
   o.StatusFont.LoadFont(DefaultFontFile(), 10);
-  o.StatusFont.SetRenderQuality(TovRenderQuality::Solid);
-  o.StatusFont.SetEncoding(TovTextEncoding::Latin1);
-  o.StatusFont.SetStyle(TovFontStyle::Bold);
-  o.StatusFont.SetColor(ColorHelper->White());
+  for (TovTrueTypeFont* font : {&o.StatusFont, &o.HintFont, &o.CreditsFont, &o.NameFont, &o.PointsFont,
+                                &o.FpsFont, &o.FooterFont}) {
+    if (font != &o.StatusFont) font->ShareFont(o.StatusFont);
+    font->SetRenderQuality(TovRenderQuality::Solid);
+    font->SetEncoding(TovTextEncoding::Latin1);
+    font->SetStyle(TovFontStyle::Bold);
+    font->SetColor(ColorHelper->White());
+  }
 }
 }  // namespace
 
@@ -226,10 +230,10 @@ void TProgram::BackClicked() {
 
 void TProgram::Footer() {
   if (!Shell().ShowFps) return;
-  TovTrueTypeFont& font = Objects().StatusFont;
+  TScreenObjects& o = Objects();
   TovVector2i at = MakeVector2i(0, Settings.Height - 13);
-  font.DrawText(at, "FPS: " + std::to_string(Display()->GetFramerate()), TovAlign::None, TovAlign::None);
-  font.DrawText(at, std::string(ProductWebAddress) + " | Version: " + VersionHandler().VersionString(),
+  o.FpsFont.DrawText(at, "FPS: " + std::to_string(Display()->GetFramerate()), TovAlign::None, TovAlign::None);
+  o.FooterFont.DrawText(at, std::string(ProductWebAddress) + " | Version: " + VersionHandler().VersionString(),
                 TovAlign::None, TovAlign::End);
 }
 

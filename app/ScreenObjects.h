@@ -12,6 +12,9 @@
 struct TScreenObjects {
   TovSprite Logo, HeaderLogo, Background, Header;
   TovTrueTypeFont StatusFont;
+  // One font per status text, all on the status font's handle: each keeps its own
+  // rendering, so an unchanged text is never rendered again.
+  TovTrueTypeFont HintFont, CreditsFont, NameFont, PointsFont, FpsFont, FooterFont;
   TovSprite LeftMapLabel, RightMapLabel;
   TovSprite GermanFlag, EnglishFlag, Trophy, OsmLogo;
 

@@ -2,10 +2,25 @@
 # xdotool input and screenshots. Source it, then call e2e_start.
 set -euo pipefail
 
-E2E_BIN=$1
+E2E_BUILT=$1
 E2E_OUT=$2
 rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
+
+# A private install of the game: its own copy of the binary beside a resource tree
+# whose pictures and font are the build's and whose data files are copies, so a
+# test may write settings without touching the build's.
+E2E_INSTALL="$E2E_OUT/install"
+mkdir -p "$E2E_INSTALL/bin" "$E2E_INSTALL/resources/data"
+cp "$E2E_BUILT" "$E2E_INSTALL/bin/velmora"
+built_res="$(dirname "$E2E_BUILT")/../resources"
+ln -s "$(cd "$built_res/images" && pwd)" "$E2E_INSTALL/resources/images"
+ln -s "$(cd "$built_res/fonts" && pwd)" "$E2E_INSTALL/resources/fonts"
+cp "$built_res"/velmora.xpm "$E2E_INSTALL/resources/" 2>/dev/null || true
+find "$built_res/data" -maxdepth 1 -type f ! -name settings.xml -exec cp {} "$E2E_INSTALL/resources/data/" \;
+[ -d "$built_res/data" ] && find "$built_res/data" -mindepth 1 -maxdepth 1 -type d -exec cp -r {} "$E2E_INSTALL/resources/data/" \;
+E2E_BIN="$E2E_INSTALL/bin/velmora"
+E2E_SETTINGS="$E2E_INSTALL/resources/data/settings.xml"
 E2E_PID=""
 XVFB_PID=""
 

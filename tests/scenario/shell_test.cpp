@@ -385,3 +385,31 @@ TEST_F(Shell, ALeftMenuGetsTheBackButtonInTheSameFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+int64_t AllRenders() {
+  TScreenObjects& o = Objects();
+  int64_t total = 0;
+  for (TovTrueTypeFont* f : {&o.StatusFont, &o.HintFont, &o.CreditsFont, &o.NameFont, &o.PointsFont,
+                             &o.FpsFont, &o.FooterFont})
+    total += f->RenderCount();
+  for (TovButton* b : {&o.Start, &o.Map, &o.Trophies, &o.Settings, &o.Exit, &o.Discover, &o.Quiz,
+                       &o.Memory, &o.Coins, &o.Fullscreen, &o.Resolution, &o.LowGraphics, &o.Apply})
+    total += b->Font->RenderCount();
+  return total;
+}
+
+TEST_F(Shell, SteadyFramesRenderNoTextAgain) {
+  Start();
+  Key(SDLK_f);  // footer on
+  HoverAt(kButtonX, ButtonY(250));
+  Frames(3);
+  int64_t settled = AllRenders();
+  Frames(20);
+  EXPECT_EQ(AllRenders(), settled) << "unchanged texts are drawn from their cached renderings";
+  HoverAt(kButtonX, ButtonY(300));
+  EXPECT_GT(AllRenders(), settled) << "a changed hint renders once";
+}
+
+}  // namespace
