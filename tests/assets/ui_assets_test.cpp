@@ -250,6 +250,10 @@ TEST(UiLayout, QuizPiecesStayApartAndOnScreen) {
       {"tries", Placed("images/qbutton.png", 225, 530)},
       {"joker", {800 - 100, 500, 72, 90}},
   };
+  const size_t widgets = asking.size();
+  for (const char* landmark : {"images/Annakirche.png", "images/Dom.png", "images/Ullrichskirche.png",
+                               "images/Zeughaus.png", "images/Maximilianmuseum.png"})
+    asking.push_back({landmark, Placed(landmark, 320, 85)});
   // The landmark picture starts at x 320, right of the counter.
   EXPECT_LT(asking[0].second.x + asking[0].second.w, 320);
   for (size_t i = 0; i < asking.size(); ++i) {
@@ -258,7 +262,8 @@ TEST(UiLayout, QuizPiecesStayApartAndOnScreen) {
     EXPECT_LE(r.x + r.w, 800) << asking[i].first;
     EXPECT_LE(r.y + r.h, 600) << asking[i].first;
     for (size_t j = i + 1; j < asking.size(); ++j)
-      EXPECT_FALSE(Overlap(r, asking[j].second)) << asking[i].first << " / " << asking[j].first;
+      if (i < widgets)  // the landmark pictures share one place, shown one at a time
+        EXPECT_FALSE(Overlap(r, asking[j].second)) << asking[i].first << " / " << asking[j].first;
   }
   // The question line (18 pt, drawn at y 290) lies on the banner, centred on the screen.
   const Rect& title = asking[1].second;
