@@ -261,9 +261,9 @@ TEST(UiLayout, QuizPiecesStayApartAndOnScreen) {
     EXPECT_GT(r.w, 0) << asking[i].first;
     EXPECT_LE(r.x + r.w, 800) << asking[i].first;
     EXPECT_LE(r.y + r.h, 600) << asking[i].first;
+    if (i >= widgets) continue;  // the landmark pictures share one place, shown one at a time
     for (size_t j = i + 1; j < asking.size(); ++j)
-      if (i < widgets)  // the landmark pictures share one place, shown one at a time
-        EXPECT_FALSE(Overlap(r, asking[j].second)) << asking[i].first << " / " << asking[j].first;
+      EXPECT_FALSE(Overlap(r, asking[j].second)) << asking[i].first << " / " << asking[j].first;
   }
   // The question line (18 pt, drawn at y 290) lies on the banner, centred on the screen.
   const Rect& title = asking[1].second;
