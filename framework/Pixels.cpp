@@ -42,14 +42,23 @@ uint8_t* PixelAddress(const SDL_Surface* surface, int32_t x, int32_t y) {
          static_cast<ptrdiff_t>(x) * surface->format->BytesPerPixel;
 }
 
+template <int Bytes>
+uint32_t ReadAt(const uint8_t* p) {
+  if constexpr (Bytes == 1) return p[0];
+  if constexpr (Bytes == 2) { uint16_t v; std::memcpy(&v, p, 2); return v; }
+  if constexpr (Bytes == 3) return p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+  if constexpr (Bytes == 4) { uint32_t v; std::memcpy(&v, p, 4); return v; }
+  return 0;
+}
+
 // Unchecked access for a surface whose PixelAccess is Ready and a position inside it.
 uint32_t ReadRaw(const SDL_Surface* surface, int32_t x, int32_t y) {
   const uint8_t* p = PixelAddress(surface, x, y);
   switch (surface->format->BytesPerPixel) {
-    case 1: return p[0];
-    case 2: { uint16_t v; std::memcpy(&v, p, 2); return v; }
-    case 3: return p[0] | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
-    case 4: { uint32_t v; std::memcpy(&v, p, 4); return v; }
+    case 1: return ReadAt<1>(p);
+    case 2: return ReadAt<2>(p);
+    case 3: return ReadAt<3>(p);
+    case 4: return ReadAt<4>(p);
     default: return 0;
   }
 }
@@ -127,23 +136,58 @@ Placed PlaceRegion(const SDL_Surface* surface, const SDL_Rect* region, int32_t l
   return p;
 }
 
-bool ScanOverlap(SDL_Surface* a, const Placed& pa, SDL_Surface* b, const Placed& pb) {
-  const int64_t colA = pa.left <= pb.left ? pa.x + (pb.left - pa.left) : pa.x;
-  const int64_t colB = pa.left <= pb.left ? pb.x : pb.x + (pa.left - pb.left);
-  const int64_t width = pa.left <= pb.left ? std::min(pa.left + pa.w - pb.left, pb.w)
-                                           : std::min(pb.left + pb.w - pa.left, pa.w);
-  const int64_t rowA = pa.top <= pb.top ? pa.y + (pb.top - pa.top) : pa.y;
-  const int64_t rowB = pa.top <= pb.top ? pb.y : pb.y + (pa.top - pb.top);
-  const int64_t height = pa.top <= pb.top ? std::min(pa.top + pa.h - pb.top, pb.h)
-                                          : std::min(pb.top + pb.h - pa.top, pa.h);
+// The overlap of two placed regions: where it starts in each surface and its size.
+struct Overlap {
+  int64_t colA, rowA, colB, rowB, width, height;
+};
+
+Overlap FindOverlap(const Placed& pa, const Placed& pb) {
+  Overlap o;
+  const bool aLeft = pa.left <= pb.left, aTop = pa.top <= pb.top;
+  o.colA = aLeft ? pa.x + (pb.left - pa.left) : pa.x;
+  o.colB = aLeft ? pb.x : pb.x + (pa.left - pb.left);
+  o.width = aLeft ? std::min(pa.left + pa.w - pb.left, pb.w) : std::min(pb.left + pb.w - pa.left, pa.w);
+  o.rowA = aTop ? pa.y + (pb.top - pa.top) : pa.y;
+  o.rowB = aTop ? pb.y : pb.y + (pa.top - pb.top);
+  o.height = aTop ? std::min(pa.top + pa.h - pb.top, pb.h) : std::min(pb.top + pb.h - pa.top, pa.h);
+  return o;
+}
+
+// Row by row from the top, each row from the left; stops at the first position
+// where neither pixel is its surface's key. The pixel sizes are template
+// arguments so that the inner loop compares raw values without a branch per size.
+template <int BytesA, int BytesB>
+bool ScanOverlap(const SDL_Surface* a, const SDL_Surface* b, const Overlap& o) {
   const uint32_t keyA = a->format->colorkey, keyB = b->format->colorkey;
-  for (int64_t row = 0; row < height; ++row) {
-    for (int64_t col = 0; col < width; ++col) {
-      if (ReadRaw(a, int32_t(colA + col), int32_t(rowA + row)) == keyA) continue;
-      if (ReadRaw(b, int32_t(colB + col), int32_t(rowB + row)) != keyB) return true;
+  for (int64_t row = 0; row < o.height; ++row) {
+    const uint8_t* pa = PixelAddress(a, int32_t(o.colA), int32_t(o.rowA + row));
+    const uint8_t* pb = PixelAddress(b, int32_t(o.colB), int32_t(o.rowB + row));
+    for (int64_t col = 0; col < o.width; ++col, pa += BytesA, pb += BytesB) {
+      if (ReadAt<BytesA>(pa) != keyA && ReadAt<BytesB>(pb) != keyB) return true;
     }
   }
   return false;
+}
+
+template <int BytesA>
+bool ScanWithA(const SDL_Surface* a, const SDL_Surface* b, const Overlap& o) {
+  switch (b->format->BytesPerPixel) {
+    case 1: return ScanOverlap<BytesA, 1>(a, b, o);
+    case 2: return ScanOverlap<BytesA, 2>(a, b, o);
+    case 3: return ScanOverlap<BytesA, 3>(a, b, o);
+    default: return ScanOverlap<BytesA, 4>(a, b, o);
+  }
+}
+
+// Each surface is read with its own pixel size, so surfaces of different depths
+// never make the scan step outside one of them.
+bool ScanOverlap(const SDL_Surface* a, const SDL_Surface* b, const Overlap& o) {
+  switch (a->format->BytesPerPixel) {
+    case 1: return ScanWithA<1>(a, b, o);
+    case 2: return ScanWithA<2>(a, b, o);
+    case 3: return ScanWithA<3>(a, b, o);
+    default: return ScanWithA<4>(a, b, o);
+  }
 }
 
 int32_t Clamp(int64_t value, int64_t low, int64_t high) {
@@ -188,7 +232,7 @@ bool PixelCollision(SDL_Surface* a, const SDL_Rect* regionA, SDL_Surface* b,
   PixelAccess accessA(a);
   PixelAccess accessB(b);
   if (!accessA.Ready() || !accessB.Ready()) return false;
-  return ScanOverlap(a, pa, b, pb);
+  return ScanOverlap(a, b, FindOverlap(pa, pb));
 }
 
 SDL_Rect MakeSdlRect(int32_t x, int32_t y, int32_t w, int32_t h) {
