@@ -7,6 +7,7 @@
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_ttf.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
