@@ -12,6 +12,7 @@
 #include "framework/TovButton.h"
 #include "graphics/GraphicsFixtures.h"
 #include "support/Harness.h"
+#include "support/Screenshot.h"
 
 namespace {
 // A 312x37 sheet: the normal look (grey) left, the hovered look (orange) right.
@@ -128,6 +129,8 @@ TEST_F(ButtonTest, SharedResourcesAreDecodedOnceAndOutliveTheBorrowersFont) {
 TEST_F(ButtonTest, HoverPicksTheClipAndAClickLastsOneFrame) {
   TovButton button;
   button.LoadImage(sheet, MakeRect(0, 0, 156, 37));
+  button.LoadFont(DefaultFontFile(), 12);
+  button.Caption = "Stadtplan";
   button.Position = MakeVector2i(100, 100);
   button.Draw();  // the sprite takes the button's position when drawn
   TestInput::MoveMouse(255, 136);
@@ -140,6 +143,14 @@ TEST_F(ButtonTest, HoverPicksTheClipAndAClickLastsOneFrame) {
   SDL_GetRGB(GetPixel(display->Screen, 100, 100), display->Screen->format, &r, &g, &b);
   EXPECT_EQ(r, 0xE0);
   EXPECT_FALSE(button.Clicked());
+  TovButton normal;
+  normal.ShareResources(button);
+  normal.LoadFont(DefaultFontFile(), 12);
+  normal.Caption = "M\xfcnzsammler";
+  normal.SetClipRect(MakeRect(0, 0, 156, 37));  // sharing borrows the image, not the clip
+  normal.Position = MakeVector2i(100, 150);
+  normal.Draw();
+  SavePng(display->Screen, ScreenshotDir() + "button_hover_and_normal.png");
 
   TestInput::PressButton(SDL_BUTTON_LEFT);
   display->Flip();
