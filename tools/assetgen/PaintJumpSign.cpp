@@ -1,5 +1,6 @@
 // The jump'n'run's sign: a small wooden board that the game keeps at the lower
-// left of the screen, naming the tour and its two controls.
+// left of the screen with the two controls. It stays narrow and ends above the
+// coins on the street, so no coin the figure is about to touch hides behind it.
 #include <cmath>
 
 #include "AssetRegistry.h"
@@ -7,7 +8,7 @@
 #include "PaintJumpArt.h"
 
 namespace {
-constexpr int kWidth = 268, kHeight = 80;
+constexpr int kWidth = 124, kHeight = 76;
 const Rgb kWood = Mix(Mix(Palette::Terracotta, Palette::Ochre, 0.25), Palette::Slate, 0.38);
 
 void Board(Canvas& c) {
@@ -51,11 +52,10 @@ REGISTER_PAINTER(JumpSign) {
   Canvas c(kWidth, kHeight);
   c.Fill(Palette::White, 0.0);
   Board(c);
-  cairo_t* cr = c.cr();
-  JumpArt::Coin(cr, 26, 38, 12, 0.0);
   const Rgb ink = Palette::Cream;
-  c.Text("Erkunde Dererozi!", 46, 26, 16, Lighter(Palette::Ochre, 0.25), true);
-  c.Text("Springen: Leertaste/Maus", 46, 48, 14, ink, true);
-  c.Text("Pause: P", 46, 67, 14, ink, true);
+  const double cx = (kWidth - 4) / 2.0;
+  c.TextCentered("Springen:", cx, 25, 15, Lighter(Palette::Ochre, 0.25), true);
+  c.TextCentered("Leertaste", cx, 44, 15, ink, true);
+  c.TextCentered("Pause: P", cx, 64, 15, ink, true);
   c.SavePng(ctx.outDir + "/images/sign.png");
 }
