@@ -18,20 +18,11 @@ void MenuButton(cairo_t* cr, double x, bool hovered) {
   Rgb bottom = hovered ? Palette::Ochre : Mix(Palette::Cream, Palette::Ochre, 0.3);
   Rgb rim = hovered ? Darker(Palette::Terracotta, 0.15) : Palette::Slate;
   Plate(cr, x + 1, 1, kButtonW - 2, kButtonH - 2, 10, top, bottom, rim, hovered ? 2.2 : 1.6);
-  // Glossy upper edge and a terracotta diamond at each end.
+  // Glossy upper edge. No end ornaments: the longest caption ("LowGraphicsMode: Aus")
+  // fills nearly the whole width.
   RoundedPath(cr, x + 5, 4, kButtonW - 10, 9, 4.5);
   Source(cr, Palette::White, hovered ? 0.35 : 0.5);
   cairo_fill(cr);
-  for (int side = 0; side < 2; ++side) {
-    double cx = side == 0 ? x + 9 : x + kButtonW - 9;
-    cairo_move_to(cr, cx, 13.5);
-    cairo_line_to(cr, cx + 4, 18.5);
-    cairo_line_to(cr, cx, 23.5);
-    cairo_line_to(cr, cx - 4, 18.5);
-    cairo_close_path(cr);
-    Source(cr, hovered ? Darker(Palette::Terracotta, 0.1) : Palette::Terracotta);
-    cairo_fill(cr);
-  }
 }
 
 // One filter toggle frame: off is a muted stone grey, on a fresh light green
