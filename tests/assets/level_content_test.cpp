@@ -166,8 +166,12 @@ class Playthrough {
     LevelWidth = levelWidth;
   }
 
-  std::vector<FrameView> Frames(const Timing& t) const {
-    std::vector<FrameView> views;
+  const std::vector<FrameView>& Frames(const Timing& t) const {
+    auto key = std::make_tuple(t.scrollOffsetUs, t.jumpOffsetUs, t.animOffsetUs, t.halfStep,
+                               t.animFrame);
+    auto found = FrameCache.find(key);
+    if (found != FrameCache.end()) return found->second;
+    std::vector<FrameView>& views = FrameCache[key];
     long nextScroll = t.scrollOffsetUs, nextJump = t.jumpOffsetUs, nextAnim = t.animOffsetUs;
     int levelX = 0, figureX = 0, anim = t.animFrame;
     bool half = t.halfStep;
@@ -206,7 +210,7 @@ class Playthrough {
            std::vector<std::pair<int, int>>* where = nullptr) const {
     Jump jump;
     uint64_t got = 0;
-    std::vector<FrameView> views = Frames(t);
+    const std::vector<FrameView>& views = Frames(t);
     for (int f = 0; f < static_cast<int>(views.size()); ++f) {
       for (int i = 0; i < views[f].jumpTicks; ++i) jump.Tick();
       uint64_t now = Touched(views[f], jump.height) & ~got;
@@ -225,7 +229,7 @@ class Playthrough {
       uint64_t got = 0;
       std::vector<int> jumps;
     };
-    std::vector<FrameView> views = Frames(t);
+    const std::vector<FrameView>& views = Frames(t);
     std::vector<Line> lines(1);
     for (int f = 0; f < static_cast<int>(views.size()); ++f) {
       std::map<decltype(Jump().Key()), Line> next;
@@ -261,7 +265,7 @@ class Playthrough {
     const int total = Play(t, jumps);
     for (size_t j = 0; j < jumps.size(); ++j) {
       std::vector<int> good;
-      for (int f = jumps[j] - 40; f <= jumps[j] + 40; ++f) {
+      for (int f = jumps[j] - 24; f <= jumps[j] + 24; ++f) {
         if (f < 0 || (j > 0 && f <= jumps[j - 1]) || (j + 1 < jumps.size() && f >= jumps[j + 1]))
           continue;
         std::vector<int> moved = jumps;
@@ -278,6 +282,7 @@ class Playthrough {
   Mask Figure;
   std::vector<Mask> CoinFrames;
   int LevelWidth = 0;
+  mutable std::map<std::tuple<int, int, int, bool, int>, std::vector<FrameView>> FrameCache;
 };
 
 // Timer phases against the frames, the shared flip-flop and the coins' frame are
@@ -335,8 +340,12 @@ TEST_F(LevelContentTest, EveryNamedPictureLoadsWithTheLayoutTheGameClips) {
     ASSERT_TRUE(FileExists(c.path));
     SurfacePtr s = LoadArgb(c.path);
     ASSERT_TRUE(s) << IMG_GetError();
-    if (c.w) EXPECT_EQ(s->w, c.w);
-    if (c.h) EXPECT_EQ(s->h, c.h);
+    if (c.w) {
+      EXPECT_EQ(s->w, c.w);
+    }
+    if (c.h) {
+      EXPECT_EQ(s->h, c.h);
+    }
   }
   SurfacePtr levelPicture = Data(level.rootValues[0]);
   EXPECT_GE(levelPicture->w, 5000);

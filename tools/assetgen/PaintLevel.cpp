@@ -25,6 +25,7 @@ constexpr double kLandmarkHeight = 270;
 // Where the landmarks stand, west to east; the order of the map decides which.
 constexpr double kLandmarkX[] = {930, 1640, 2930, 3560, 4190};
 constexpr double kRiverFrom = 2290, kRiverTo = 2680;
+constexpr double kParkFrom = 3120, kParkTo = 3420;
 constexpr double kGateX = 330, kFinishX = 4760;
 
 // The landmarks sorted by their marker's x on the city map (map.xml), so the
@@ -90,7 +91,7 @@ void Buildings(Canvas& c, const std::vector<Landmark>& landmarks, JumpArt::Rando
   struct Gap {
     double from, to;
   };
-  std::vector<Gap> gaps = {{0, kGateX + 70}, {kRiverFrom, kRiverTo}, {3120, 3420},
+  std::vector<Gap> gaps = {{0, kGateX + 70}, {kRiverFrom, kRiverTo}, {kParkFrom, kParkTo},
                           {4330, 4880}, {kLevelWidth, kLevelWidth}};
   for (size_t i = 0; i < landmarks.size(); ++i) {
     double half = LandmarkWidth(landmarks[i], kLandmarkHeight) / 2;
@@ -105,7 +106,14 @@ void Buildings(Canvas& c, const std::vector<Landmark>& landmarks, JumpArt::Rando
     Tree(cr, lx - half - 20, 120, rnd);
     DrawLandmark(cr, landmarks[i], lx, kStreetTop, kLandmarkHeight);
     Tree(cr, lx + half + 80, 110, rnd);
-    NamePlate(c, lx + half + 38, kStreetTop - 70, LandmarkName(landmarks[i]));
+  }
+}
+
+// Name plates go in last so no tree or lamp covers them.
+void NamePlates(Canvas& c, const std::vector<Landmark>& landmarks) {
+  for (size_t i = 0; i < landmarks.size(); ++i) {
+    double half = LandmarkWidth(landmarks[i], kLandmarkHeight) / 2;
+    NamePlate(c, kLandmarkX[i] + half + 38, kStreetTop - 70, LandmarkName(landmarks[i]));
   }
 }
 
@@ -126,9 +134,9 @@ void Props(Canvas& c, const LevelFile& level, JumpArt::Random& rnd) {
   Tree(cr, 120, 150, rnd);
   TownGate(cr, kGateX);
   // The park between the third and fourth landmark.
-  for (double x : {3150.0, 3240.0, 3330.0, 3400.0}) Tree(cr, x, rnd.Range(140, 190), rnd);
-  Bench(c.cr(), 3200);
-  Bench(c.cr(), 3370);
+  for (double x : {30.0, 120.0, 210.0, 280.0}) Tree(cr, kParkFrom + x, rnd.Range(140, 190), rnd);
+  Bench(cr, kParkFrom + 80);
+  Bench(cr, kParkFrom + 250);
   // The festival square before the finish.
   Bunting(cr, 4340, 330, 4620, 330);
   MarketStall(c, 4420, Palette::Terracotta, "Brezeln");
@@ -146,7 +154,7 @@ void Props(Canvas& c, const LevelFile& level, JumpArt::Random& rnd) {
     if (coin.y < 470 && (arcs.empty() || coin.x - arcs.back() > 160)) arcs.push_back(coin.x);
   for (size_t i = 0; i < arcs.size(); ++i) {
     double x = arcs[i] + 50;
-    if (x > kRiverFrom && x < kRiverTo) continue;
+    if ((x > kRiverFrom && x < kRiverTo) || (x > kParkFrom && x < kParkTo)) continue;
     if (i % 2) Bench(cr, x); else FlowerTub(cr, x, rnd);
   }
 }
@@ -159,8 +167,10 @@ REGISTER_PAINTER(Level) {
   JumpArt::Random rnd(20240611);
   FarRoofs(c.cr(), 0, kLevelWidth, rnd);
   RiverCrossing(c.cr(), kRiverFrom, kRiverTo);
-  Buildings(c, LandmarksInMapOrder(ctx.dataDir), rnd);
+  const std::vector<Landmark> landmarks = LandmarksInMapOrder(ctx.dataDir);
+  Buildings(c, landmarks, rnd);
   Props(c, level, rnd);
+  NamePlates(c, landmarks);
   Walkway(c.cr(), 0, kRiverFrom);
   Walkway(c.cr(), kRiverTo, kLevelWidth);
   c.SavePng(ctx.outDir + "/data/" + level.levelImage);

@@ -213,7 +213,7 @@ void FarRoofs(cairo_t* cr, double x0, double x1, JumpArt::Random& rnd) {
       cairo_line_to(cr, tx + 10, y - 90);
       cairo_close_path(cr);
     }
-    x += w + rnd.Range(-6, 4);
+    x += w - rnd.Range(0, 6);  // neighbours overlap: no slit of sky between them
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   Source(cr, haze);
