@@ -141,7 +141,6 @@ void Props(Canvas& c, const LevelFile& level, JumpArt::Random& rnd) {
   Bunting(cr, 4340, 330, 4620, 330);
   MarketStall(c, 4420, Palette::Terracotta, "Brezeln");
   MarketStall(c, 4560, Palette::Pine, "Obst");
-  Fountain(cr, 1290);
   FinishArch(c, kFinishX);
   Bunting(cr, kFinishX + 100, 360, 5000, 340);
   for (double x = 560; x < kLevelWidth - 100; x += 420) {
@@ -155,7 +154,11 @@ void Props(Canvas& c, const LevelFile& level, JumpArt::Random& rnd) {
   for (size_t i = 0; i < arcs.size(); ++i) {
     double x = arcs[i] + 50;
     if ((x > kRiverFrom && x < kRiverTo) || (x > kParkFrom && x < kParkTo)) continue;
-    if (i % 2) Bench(cr, x); else FlowerTub(cr, x, rnd);
+    switch (i % 3) {
+      case 0: FlowerTub(cr, x, rnd); break;
+      case 1: Fountain(cr, x); break;
+      default: Bench(cr, x); break;
+    }
   }
 }
 }  // namespace

@@ -331,6 +331,23 @@ void Fountain(cairo_t* cr, double x) {
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
   FillOutlined(cr, stone, Darker(stone, 0.4), 1.2);
+  // The city's bronze pine cone crowns the column.
+  cairo_save(cr);
+  cairo_translate(cr, x, kStreetTop - 92);
+  cairo_scale(cr, 7, 12);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  const Rgb bronze = Mix(Palette::Ochre, Palette::Terracotta, 0.45);
+  FillOutlined(cr, bronze, Darker(bronze, 0.5), 1.2);
+  for (int i = -1; i <= 1; ++i) {
+    cairo_move_to(cr, x - 6, kStreetTop - 92 + i * 5 - 2);
+    cairo_line_to(cr, x + 6, kStreetTop - 92 + i * 5 + 2);
+    cairo_move_to(cr, x - 6, kStreetTop - 92 + i * 5 + 2);
+    cairo_line_to(cr, x + 6, kStreetTop - 92 + i * 5 - 2);
+  }
+  Source(cr, Darker(bronze, 0.35));
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
   cairo_rectangle(cr, x - 48, kStreetTop - 30, 96, 30);
   FillOutlined(cr, stone, Darker(stone, 0.45), 1.5);
   cairo_rectangle(cr, x - 52, kStreetTop - 34, 104, 7);
