@@ -101,6 +101,14 @@ void PaintGrid(cairo_t* cr, const Grid& g) {
   }
 }
 
+// The railway on its embankment east of the Bahnhofsviertel.
+const Polyline& RailLine() {
+  static const Polyline rail = CityPlan::Smooth({{2186, -20}, {2170, 560}, {2150, 1100}, {2110, 1820}}, 8);
+  return rail;
+}
+
+void Railway(cairo_t* cr);
+
 Polyline OldTownOutline() {
   Polyline p = CityPlan::Roads()[0].points;  // the Wallring, closed along the Velmkai
   for (double x = p.back().first; x <= p.front().first; x += 30) p.push_back({x, CityPlan::RiverY(x) - 62});
@@ -255,8 +263,19 @@ void Ground(cairo_t* cr) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  // The railway on its embankment east of the Bahnhofsviertel.
-  Polyline rail = CityPlan::Smooth({{2186, -20}, {2170, 560}, {2150, 1100}, {2110, 1820}}, 8);
+  // The station building between its forecourt and the tracks.
+  cairo_rectangle(cr, 2142, 488, 20, 140);
+  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Cream, 0.35));
+  cairo_fill_preserve(cr);
+  SetSourceRgb(cr, Palette::Slate);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  Railway(cr);
+}
+
+namespace {
+void Railway(cairo_t* cr) {
+  const Polyline& rail = RailLine();
   TracePolyline(cr, rail, false);
   SetSourceRgb(cr, Palette::Slate);
   cairo_set_line_width(cr, 7);
@@ -268,6 +287,7 @@ void Ground(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
 }
+}  // namespace
 
 void Roads(cairo_t* cr) {
   auto width = [](CityPlan::RoadClass k) {
@@ -344,6 +364,17 @@ void Water(cairo_t* cr) {
     SetSourceRgb(cr, b.stone ? Mix(Palette::Cream, Palette::Ochre, 0.3) : Palette::White);
     cairo_fill(cr);
   }
+  // The railway bridge: the tracks again over a steel deck where they cross.
+  cairo_save(cr);
+  cairo_rectangle(cr, 2080, CityPlan::RiverY(2150) - CityPlan::kRiverWidth / 2 - 14, 140,
+                  CityPlan::kRiverWidth + 28);
+  cairo_clip(cr);
+  TracePolyline(cr, RailLine(), false);
+  SetSourceRgb(cr, Palette::Slate);
+  cairo_set_line_width(cr, 16);
+  cairo_stroke(cr);
+  Railway(cr);
+  cairo_restore(cr);
 }
 }  // namespace MapLayers
 

@@ -205,7 +205,7 @@ void Furniture(cairo_t* cr) {
   }
   HaloText(cr, "N", cx, cy - 62, 20, 0, true, 0.78, 0.33, 0.24, 4);
   // Title cartouche with the legend of the markers and a scale bar.
-  double x = 28, y = 1560, w = 470, h = 212;
+  double x = 26, y = 26, w = 470, h = 212;
   cairo_new_path(cr);
   cairo_rectangle(cr, x + 4, y + 5, w, h);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.18);

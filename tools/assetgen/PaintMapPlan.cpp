@@ -172,7 +172,7 @@ const std::vector<Label>& DistrictLabels() {
       {"ALTSTADT", {940, 990}, 26, -8},     {"NORDSTADT", {760, 196}, 26, 0},
       {"NORDSTADT", {1900, 260}, 26, 0},    {"BAHNHOFSVIERTEL", {1880, 760}, 26, -6},
       {"GERBERVIERTEL", {1440, 820}, 22, -70}, {"SÜDSTADT", {1180, 1620}, 26, 0},
-      {"FISCHERVIERTEL", {560, 900}, 20, -12}, {"WESTSTADT", {150, 420}, 26, 0},
+      {"FISCHERVIERTEL", {560, 900}, 20, -12}, {"WESTSTADT", {140, 520}, 26, 0},
   };
   return labels;
 }
