@@ -87,7 +87,7 @@ TEST(PixelAccess, NothingOutsideTheSurfaceIsReadOrWritten) {
   PutPixel(nullptr, 0, 0, 1);
 }
 
-TEST(Lines, PlotTheCountedSteps) {
+TEST(PixelLines, PlotTheCountedSteps) {
   struct Case {
     int x1, y1, x2, y2;
     Points expected;
@@ -110,7 +110,7 @@ TEST(Lines, PlotTheCountedSteps) {
   }
 }
 
-TEST(Lines, DashesFollowTheStepCounter) {
+TEST(PixelLines, DashesFollowTheStepCounter) {
   struct Case {
     uint8_t dash, gap;
     Points expected;
@@ -130,7 +130,7 @@ TEST(Lines, DashesFollowTheStepCounter) {
 
 // A line that starts or ends off the surface must show exactly the pixels the
 // same line shows on a surface large enough to hold it whole.
-TEST(Lines, ClippedLinesKeepTheirShapeAndDashPhase) {
+TEST(PixelLines, ClippedLinesKeepTheirShapeAndDashPhase) {
   struct Case {
     int x1, y1, x2, y2;
   };
@@ -158,7 +158,7 @@ TEST(Lines, ClippedLinesKeepTheirShapeAndDashPhase) {
   }
 }
 
-TEST(Lines, ExtremeEndPointsFinishAtOnce) {
+TEST(PixelLines, ExtremeEndPointsFinishAtOnce) {
   SurfacePtr s(fixtures::MakeSurface(16, 16, 32));
   DrawLine(s, INT_MIN, 5, INT_MAX, 5, 1);
   Points row;
@@ -169,7 +169,7 @@ TEST(Lines, ExtremeEndPointsFinishAtOnce) {
   DrawLine(s, INT_MIN, INT_MIN, INT_MIN + 3, INT_MIN, 1);
 }
 
-TEST(Collision, ScansOnlyTheOverlapOfBothRegions) {
+TEST(PixelCollisionScan, ScansOnlyTheOverlapOfBothRegions) {
   struct Case {
     const char* what;
     Points solidA, solidB;
@@ -204,7 +204,7 @@ TEST(Collision, ScansOnlyTheOverlapOfBothRegions) {
   }
 }
 
-TEST(Collision, OnlyPixelsInsideTheRegionsTakePart) {
+TEST(PixelCollisionScan, OnlyPixelsInsideTheRegionsTakePart) {
   SurfacePtr a(fixtures::MakeSurface(40, 40, 32));
   SurfacePtr b(fixtures::MakeSurface(8, 8, 32));
   Points frame;  // solid everywhere except inside the region (5, 3, 20, 20)
@@ -229,7 +229,7 @@ TEST(Collision, OnlyPixelsInsideTheRegionsTakePart) {
   EXPECT_FALSE(PixelCollision(nullptr, nullptr, a, nullptr, 0, 0, 0, 0));
 }
 
-TEST(RectHelpers, MakeSdlRectClampsInsteadOfWrapping) {
+TEST(PixelRectHelpers, MakeSdlRectClampsInsteadOfWrapping) {
   struct Case {
     int32_t x, y, w, h;
     Sint16 ex, ey;
@@ -248,7 +248,7 @@ TEST(RectHelpers, MakeSdlRectClampsInsteadOfWrapping) {
   }
 }
 
-TEST(RectHelpers, FillsAreClippedToTheSurface) {
+TEST(PixelRectHelpers, FillsAreClippedToTheSurface) {
   SurfacePtr s(fixtures::MakeSurface(8, 8, 32));
   FillRect(s, MakeRect(-100000, 6, 200000, 100000), 5);
   FillRect(s, MakeRect(2, 2, 0, 3), 9);
@@ -264,7 +264,7 @@ TEST(RectHelpers, FillsAreClippedToTheSurface) {
 
 // An RLE-accelerated image has no pixel memory until it is locked, and what is
 // written while it is unlocked never reaches its encoded copy.
-class LockedSurfaces : public ::testing::Test {
+class PixelLockedSurfaces : public ::testing::Test {
  protected:
   void SetUp() override {
     image = fixtures::MakeSurface(8, 8, 32);
@@ -284,7 +284,7 @@ class LockedSurfaces : public ::testing::Test {
   SDL_Surface* target = nullptr;
 };
 
-TEST_F(LockedSurfaces, PixelFunctionsWorkOnEncodedImages) {
+TEST_F(PixelLockedSurfaces, PixelFunctionsWorkOnEncodedImages) {
   ASSERT_TRUE(image->flags & SDL_RLEACCEL);
   EXPECT_EQ(GetPixel(image, 3, 3), kSolid);
   EXPECT_EQ(GetPixel(image, 0, 0), kKey);
@@ -299,7 +299,9 @@ TEST_F(LockedSurfaces, PixelFunctionsWorkOnEncodedImages) {
   EXPECT_TRUE(image->flags & SDL_RLEACCEL) << "the image stays accelerated";
 }
 
-TEST_F(WindowTest, TranslucentBoxBlendsOverTheScreen) {
+using PixelsOnScreen = WindowTest;
+
+TEST_F(PixelsOnScreen, TranslucentBoxBlendsOverTheScreen) {
   SDL_FillRect(display->Screen, nullptr, SDL_MapRGB(display->Screen->format, 255, 255, 255));
   FillBoxAlpha(MakeRect(10, 10, 20, 5), MakeColor(0, 0, 0), 128);
   Uint8 r, g, b;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,8 @@ constexpr uint32_t kMagenta = 0xFF00FFFF, kBlue = 0x2040C0FF, kRed = 0xE02010FF;
 std::string TestPng(int w = 40, int h = 30) {
   std::vector<uint32_t> rgba(static_cast<size_t>(w) * h, kBlue);
   for (int x = 0; x < w; ++x) rgba[x] = kMagenta;  // top row is key colour
-  for (int y = 10; y < 12; ++y)
-    for (int x = 10; x < 12; ++x) rgba[static_cast<size_t>(y) * w + x] = kRed;
+  for (int y = 10; y < std::min(12, h); ++y)
+    for (int x = 10; x < std::min(12, w); ++x) rgba[static_cast<size_t>(y) * w + x] = kRed;
   return fixtures::EncodePng(w, h, rgba);
 }
 

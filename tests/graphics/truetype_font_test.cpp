@@ -5,6 +5,10 @@
 #include <functional>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovTrueTypeFont.h"
@@ -50,6 +54,15 @@ class FontTest : public WindowTest {
 };
 
 const TovVector2i kOrigin{0, 0};
+
+#if defined(__SANITIZE_ADDRESS__)
+struct LeakCheckPause {
+  LeakCheckPause() { __lsan_disable(); }
+  ~LeakCheckPause() { __lsan_enable(); }
+};
+#else
+struct LeakCheckPause {};
+#endif
 }  // namespace
 
 TEST_F(FontTest, RendersOnlyAfterSomethingChanged) {
@@ -276,7 +289,11 @@ TEST(FontLifetime, AFontFreedAfterShutdownDoesNotTouchTheClosedLibrary) {
   FrameworkStartup();
   ASSERT_TRUE(App->CreateWindow(64, 64, 32, false));
   auto font = std::make_unique<TovTrueTypeFont>();
-  font->LoadFont(DefaultFontFile(), 10);
+  {
+    // The handle's own memory is abandoned on purpose once SDL_ttf has shut down.
+    [[maybe_unused]] LeakCheckPause pause;
+    font->LoadFont(DefaultFontFile(), 10);
+  }
   font->SetEncoding(TovTextEncoding::Latin1);
   font->DrawText(kOrigin, "x", TovAlign::None, TovAlign::None);
   FrameworkShutdown();
