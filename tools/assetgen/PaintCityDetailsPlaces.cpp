@@ -224,23 +224,69 @@ void Jazzkeller(Canvas& c) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  Box(cr, 60, 470, 420, 30, Mix(Palette::Terracotta, Palette::Slate, 0.6));
-  Rgb ink = Darker(Palette::Slate, 0.4);
-  for (double x : {180.0, 330.0}) {  // two players
-    cairo_arc(cr, x, 330, 18, 0, 2 * M_PI);
-    cairo_rectangle(cr, x - 22, 350, 44, 120);
-    SetSourceRgb(cr, ink);
-    cairo_fill(cr);
+  // The stage: wooden planks with a lit front edge.
+  cairo_rectangle(cr, 0, 470, kWidth, 130);
+  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));
+  cairo_fill(cr);
+  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Slate, 0.7));
+  cairo_set_line_width(cr, 2);
+  for (double y = 490; y < 600; y += 22) {
+    cairo_move_to(cr, 0, y);
+    cairo_line_to(cr, kWidth, y);
   }
-  Ellipse(cr, 215, 410, 26, 48);  // double bass
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 0, 466, kWidth, 6);
   SetSourceRgb(cr, Palette::Ochre);
   cairo_fill(cr);
-  cairo_rectangle(cr, 212, 300, 6, 80);
+  Rgb ink = Darker(Palette::Slate, 0.45);
+  // Musicians as rounded silhouettes: head, shoulders and a long coat.
+  auto player = [&](double x, double lean) {
+    cairo_arc(cr, x + lean, 318, 17, 0, 2 * M_PI);
+    cairo_move_to(cr, x - 26, 468);
+    cairo_curve_to(cr, x - 30, 400, x - 28, 350, x + lean * 0.5, 342);
+    cairo_curve_to(cr, x + 28, 350, x + 30, 400, x + 26, 468);
+    cairo_close_path(cr);
+    SetSourceRgb(cr, ink);
+    cairo_fill(cr);
+  };
+  // Grand piano on the left.
+  cairo_move_to(cr, 20, 420);
+  cairo_curve_to(cr, 20, 380, 60, 372, 90, 380);
+  cairo_curve_to(cr, 130, 390, 150, 400, 160, 420);
+  cairo_close_path(cr);
+  cairo_rectangle(cr, 20, 420, 140, 12);
+  SetSourceRgb(cr, Darker(Palette::Slate, 0.3));
   cairo_fill(cr);
-  cairo_move_to(cr, 352, 360);  // saxophone
-  cairo_curve_to(cr, 372, 400, 372, 440, 340, 440);
+  cairo_rectangle(cr, 30, 432, 8, 36);
+  cairo_rectangle(cr, 142, 432, 8, 36);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 40, 421, 110, 4);
+  SetSourceRgb(cr, Palette::White);
+  cairo_fill(cr);
+  player(230, -3);
+  player(370, 4);
+  Ellipse(cr, 258, 420, 24, 44);  // double bass
+  SetSourceRgb(cr, Palette::Ochre);
+  cairo_fill_preserve(cr);
+  SetSourceRgb(cr, Darker(Palette::Ochre, 0.5));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 255, 300, 6, 82);
+  SetSourceRgb(cr, Darker(Palette::Ochre, 0.4));
+  cairo_fill(cr);
+  cairo_move_to(cr, 380, 330);  // saxophone
+  cairo_curve_to(cr, 398, 380, 402, 430, 378, 436);
+  cairo_curve_to(cr, 366, 438, 360, 428, 362, 420);
+  SetSourceRgb(cr, Palette::Ochre);
   cairo_set_line_width(cr, 9);
   cairo_stroke(cr);
+  SetSourceRgb(cr, Palette::Slate);  // microphone stand
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 460, 468);
+  cairo_line_to(cr, 460, 330);
+  cairo_stroke(cr);
+  Ellipse(cr, 460, 324, 6, 9);
+  cairo_fill(cr);
   Sign(cr, "Blaue Stunde", 270, 190, 24, Mix(Palette::River, Palette::Slate, 0.3), Palette::White);
   SetSourceRgb(cr, Lighter(Palette::River, 0.5));
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -249,7 +295,7 @@ void Jazzkeller(Canvas& c) {
   cairo_show_text(cr, "\u266A");
   cairo_move_to(cr, 110, 270);
   cairo_show_text(cr, "\u266B");
-  InfoCard(cr, "Jazzkeller Blaue Stunde", "Gewölbekeller aus dem 15. Jh.",
+  InfoCard(cr, "Jazzkeller Blaue Stunde", "Im alten Gewölbekeller",
            {{"Livejazz", "Donnerstag bis Samstag ab 20 Uhr, seit 1962"},
             {"Sonntag", "Offene Bühne für junge Musiker"},
             {"Eintritt", "8 Euro"},
