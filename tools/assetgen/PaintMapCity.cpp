@@ -96,6 +96,14 @@ void PaintGrid(cairo_t* cr, const Grid& g) {
         Shrunk(cr, quad, std::min(g.sx, g.sy) * 0.3);
         SetSourceRgb(cr, Lighter(g.block, 0.35));
         cairo_fill(cr);
+      } else if (!green && rnd.Below(100) < 70) {
+        // Perimeter blocks of the newer districts: a ring of houses round a yard.
+        Shrunk(cr, quad, g.laneWidth / 2 + 3 + std::min(g.sx, g.sy) * 0.17);
+        SetSourceRgb(cr, Lighter(g.block, 0.3));
+        cairo_fill_preserve(cr);
+        SetSourceRgb(cr, Darker(g.block, 0.08));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
       }
     }
   }
@@ -142,6 +150,17 @@ void ParkTrees(cairo_t* cr, const Polyline& outline, uint32_t seed, int count) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
+}
+// The Rosenhügel: contour rings up to the summit.
+void HillContours(cairo_t* cr) {
+  for (int k = 1; k <= 4; ++k) {
+    cairo_arc(cr, 1950, 1440 - k * 6, 230 - k * 48, 0, 2 * M_PI);
+    SetSourceRgb(cr, Mix(kParkGreen, Palette::Ochre, 0.1 * k));
+    cairo_fill_preserve(cr);
+    SetSourceRgb(cr, Darker(kParkGreen, 0.25));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
 }
 }  // namespace
 
@@ -225,16 +244,8 @@ void Ground(cairo_t* cr) {
     SetSourceRgb(cr, Darker(kParkGreen, 0.3));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    if (park.name == "Rosenhügel") HillContours(cr);
     ParkTrees(cr, park.outline, seed++, park.name == "Velmauen" ? 70 : 55);
-  }
-  // The Rosenhügel: contour rings up to the summit.
-  for (int k = 1; k <= 4; ++k) {
-    cairo_arc(cr, 1950, 1440 - k * 6, 230 - k * 48, 0, 2 * M_PI);
-    SetSourceRgb(cr, Mix(kParkGreen, Palette::Ochre, 0.1 * k));
-    cairo_fill_preserve(cr);
-    SetSourceRgb(cr, Darker(kParkGreen, 0.25));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
   }
   // Ponds: the Schwanenteich in the Stadtgarten and the pools of the Freibad.
   cairo_save(cr);
