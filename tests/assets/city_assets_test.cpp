@@ -226,6 +226,17 @@ TEST_F(CityData, QuizHasEnoughWellFormedQuestions) {
   }
   EXPECT_GE(pictures, 10);
   EXPECT_EQ(pictureNames.size(), 5u) << "every landmark picture is asked about";
+  // The picture a name selects, as the quiz maps it; drawn at (320, 85) above the
+  // title strip at y 270.
+  const std::map<std::string, std::string> files = {
+      {"Annakirche", "Annakirche.png"}, {"Dom", "Dom.png"}, {"St. Ulrich", "Ullrichskirche.png"},
+      {"Zeughaus", "Zeughaus.png"},     {"Maximilianmuseum", "Maximilianmuseum.png"}};
+  for (const auto& [name, file] : files) {
+    SurfacePtr picture = Load("images/" + file);
+    ASSERT_TRUE(picture) << file;
+    EXPECT_LE(85 + picture->h, 270) << file;
+    EXPECT_LE(320 + picture->w, 800) << file;
+  }
 }
 
 // Question and answers are drawn on one line each: the question at 18 pt bold
