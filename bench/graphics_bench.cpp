@@ -56,6 +56,8 @@ void BM_OpaqueBlitFullScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpaqueBlitFullScreen);
 
+// SDL's own copy blit without the sprite around it: what the opaque draw costs
+// beyond the floor is SDL's, not the sprite's alpha call.
 void BM_PlainBlitNoAlphaFlag(benchmark::State& state) {
   SDL_Surface* image = MakePicture(false);
   for (auto _ : state) SDL_UpperBlit(image, nullptr, Screen(), nullptr);
@@ -92,8 +94,8 @@ void BM_ColorKeyBlitRle(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorKeyBlitRle);
 
-// The same picture with the alpha call leaving out SDL_RLEACCEL, as SDL's
-// documentation suggests: SDL then blits the key pixel by pixel.
+// The same picture with the plain alpha call SDL_SetAlpha(image, SDL_SRCALPHA, a):
+// SDL drops the RLE encoding and tests the key pixel by pixel.
 void BM_ColorKeyBlitWithoutRle(benchmark::State& state) {
   TovSprite sprite;
   Adopt(sprite, MakePicture(true));
