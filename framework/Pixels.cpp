@@ -3,6 +3,7 @@
 #include <SDL/SDL_gfxPrimitives.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
