@@ -102,6 +102,29 @@ void Buildings(cairo_t* cr, const std::vector<MapPoint>& points) {
   std::vector<const MapPoint*> order;
   for (const MapPoint& p : points) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(), [](const MapPoint* a, const MapPoint* b) { return a->y < b->y; });
+  // Venues stand on a building tinted in their category's colour, so a point sits
+  // on its house even while its marker is filtered out. Streets get no house.
+  for (const MapPoint* p : order) {
+    bool venue = p->type == "restaurant" || p->type == "nightlife" || p->type == "shop" || p->type == "culture";
+    bool street = p->title.find("gasse") != std::string::npos || p->title.find("straße") != std::string::npos;
+    bool landmark = false;
+    for (Landmark l : kAllLandmarks) landmark = landmark || p->picture == LandmarkDetailFile(l);
+    if (!venue || street || landmark) continue;
+    cairo_new_path(cr);
+    double w = 40, h = 30, r = 5, x = p->x - w / 2, y = p->y - h / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    Rgb c = Mix(MarkerColor(p->type), Palette::Cream, 0.55);
+    SetSourceRgb(cr, c);
+    cairo_fill_preserve(cr);
+    SetSourceRgb(cr, Darker(c, 0.35));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
   int found = 0;
   for (const MapPoint* p : order) {
     for (Landmark l : kAllLandmarks) {

@@ -97,7 +97,7 @@ const std::vector<Road>& Roads() {
     r.push_back({"Wallring", RoadClass::Main, ring, 0.47});
     r.push_back({"Velmkai", RoadClass::Main, Bank(-20, 2420, -kKaiOffset), 0.27});
     r.push_back({"Südkai", RoadClass::Main, Bank(700, 2420, kKaiOffset), 0.24});
-    r.push_back({"Maximilianstraße", RoadClass::Main, {{850, 668}, {1010, 772}, {1168, 882}}, 0.24});
+    r.push_back({"Maximilianstraße", RoadClass::Main, {{850, 668}, {1000, 766}, {1100, 846}}, 0.28});
     r.push_back({"Brückenstraße", RoadClass::Main, {{818, 700}, {810, 900}, {800, RiverY(800) - kKaiOffset}}, 0.55});
     r.push_back({"Südallee", RoadClass::Main,
                  Smooth({{800, RiverY(800) + kKaiOffset}, {788, 1450}, {770, 1820}}, 8), 0.55});
@@ -117,7 +117,7 @@ const std::vector<Road>& Roads() {
     r.push_back({"Zeughausstraße", RoadClass::Secondary, {{1080, 462}, {1232, 414}}, 0.5});
     r.push_back({"Rosentorstraße", RoadClass::Secondary, {{628, 405}, {606, 272}, {584, 140}}, 0.62});
     r.push_back({"Ulrichsgasse", RoadClass::Secondary,
-                 {{1188, 920}, {1186, 1000}, {1182, RiverY(1182) - kKaiOffset}}, 0.5});
+                 {{1124, 924}, {1112, 1000}, {1100, RiverY(1100) - kKaiOffset}}, 0.55});
     r.push_back({"Gerbergasse", RoadClass::Secondary,
                  Smooth({{1330, 700}, {1375, 880}, {1420, RiverY(1420) - kKaiOffset}}, 6), 0.42});
     r.push_back({"Theatergasse", RoadClass::Secondary, {{628, 430}, {520, 392}, {452, 352}}, 0.5});
@@ -161,7 +161,7 @@ const std::vector<Area>& Squares() {
       {"Domplatz", {{572, 392}, {716, 384}, {726, 482}, {584, 492}}, {650, 480}},
       {"Marktplatz", {{764, 578}, {892, 572}, {902, 702}, {770, 706}}, {836, 722}},
       {"", {{1012, 440}, {1116, 428}, {1122, 506}, {1020, 512}}, {0, 0}},
-      {"", {{1130, 858}, {1246, 852}, {1252, 948}, {1136, 952}}, {0, 0}},
+      {"", {{1074, 832}, {1186, 826}, {1192, 922}, {1080, 926}}, {0, 0}},
       {"", {{2030, 518}, {2132, 512}, {2138, 602}, {2036, 606}}, {0, 0}},
   };
   return squares;
@@ -171,7 +171,7 @@ const std::vector<Label>& DistrictLabels() {
   static const std::vector<Label> labels = {
       {"ALTSTADT", {940, 990}, 26, -8},     {"NORDSTADT", {760, 196}, 26, 0},
       {"NORDSTADT", {1900, 260}, 26, 0},    {"BAHNHOFSVIERTEL", {1880, 760}, 26, -6},
-      {"GERBERVIERTEL", {1440, 820}, 22, -70}, {"SÜDSTADT", {1180, 1620}, 26, 0},
+      {"GERBERVIERTEL", {1462, 780}, 22, -72}, {"SÜDSTADT", {1180, 1620}, 26, 0},
       {"FISCHERVIERTEL", {560, 900}, 20, -12}, {"WESTSTADT", {140, 520}, 26, 0},
   };
   return labels;
