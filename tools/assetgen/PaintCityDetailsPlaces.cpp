@@ -169,7 +169,7 @@ void GoldenerZapfen(Canvas& c) {
 void Ulrichsbraeu(Canvas& c) {
   cairo_t* cr = c.cr();
   OutdoorBackdrop(cr, 23);
-  DrawLandmark(cr, Landmark::StUlrich, 470, kGround - 90, 260);
+  DrawLandmark(cr, Landmark::StUlrich, 446, kGround, 262);
   Box(cr, 40, 230, 330, kGround - 230, Mix(Palette::Cream, Palette::Ochre, 0.4));
   cairo_move_to(cr, 28, 232);
   cairo_line_to(cr, 60, 170);
@@ -180,12 +180,12 @@ void Ulrichsbraeu(Canvas& c) {
   cairo_fill(cr);
   WindowGrid(cr, 40, 300, 330, 5, 1, 36, 50, 0, Palette::White);
   Sign(cr, "Ulrichsbräu", 205, 240, 20, Palette::Slate, Palette::Ochre);
-  Ellipse(cr, 205, 400, 34, 26);  // a barrel by the door
-  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Ochre, 0.4));
-  cairo_fill(cr);
+  Box(cr, 180, 380, 50, kGround - 380, Darker(Palette::Terracotta, 0.5));  // the door
+  Box(cr, 250, 420, 40, 50, Mix(Palette::Terracotta, Palette::Ochre, 0.4));  // a barrel beside it
+  for (double hy : {430.0, 458.0}) Box(cr, 248, hy, 44, 4, Palette::Slate, 1);
   // Beer garden under chestnut trees.
   DrawTree(cr, 60, kGround + 60, 230, 9);
-  DrawTree(cr, 420, kGround + 70, 240, 10);
+  DrawTree(cr, 520, kGround + 80, 190, 10);
   for (int row = 0; row < 2; ++row) {
     double y = kGround + 40 + row * 55, x = 90 + row * 30;
     Box(cr, x, y, 300, 10, Mix(Palette::Ochre, Palette::Terracotta, 0.3));
@@ -430,19 +430,31 @@ void Bootsverleih(Canvas& c) {
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, 338, 540, 8);
   cairo_fill(cr);
-  // Jetty, hut and boats.
-  Box(cr, 340, 470, 200, 14, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
-  Box(cr, 40, 400, 130, 90, Mix(Palette::Cream, Palette::River, 0.3));
-  cairo_move_to(cr, 30, 402);
-  cairo_line_to(cr, 105, 360);
-  cairo_line_to(cr, 180, 402);
+  // The near bank with the hut, and the jetty running out from it.
+  cairo_move_to(cr, 0, 470);
+  cairo_line_to(cr, 210, 470);
+  cairo_curve_to(cr, 250, 500, 250, 560, 230, kHeight);
+  cairo_line_to(cr, 0, kHeight);
+  cairo_close_path(cr);
+  SetSourceRgb(cr, Mix(Palette::Pine, Palette::Ochre, 0.3));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, 466, 214, 8);
+  SetSourceRgb(cr, Mix(Palette::Cream, Palette::Slate, 0.3));
+  cairo_fill(cr);
+  Box(cr, 200, 470, 300, 12, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
+  for (double px = 240; px < 500; px += 60) Box(cr, px, 482, 8, 30, Mix(Palette::Terracotta, Palette::Slate, 0.5), 1);
+  Box(cr, 40, 380, 130, 90, Mix(Palette::Cream, Palette::River, 0.3));
+  cairo_move_to(cr, 30, 382);
+  cairo_line_to(cr, 105, 340);
+  cairo_line_to(cr, 180, 382);
   cairo_close_path(cr);
   SetSourceRgb(cr, Palette::Terracotta);
   cairo_fill(cr);
-  Sign(cr, "Bootsverleih", 105, 420, 14, Palette::White, Palette::Slate);
+  Box(cr, 90, 420, 30, 50, Darker(Palette::Terracotta, 0.5));
+  Sign(cr, "Bootsverleih", 105, 388, 14, Palette::White, Palette::Slate);
   const Rgb hulls[] = {Palette::Terracotta, Palette::Ochre, Palette::White};
   for (int i = 0; i < 3; ++i) {
-    double bx = 250 + i * 100, by = 520 + (i % 2) * 30;
+    double bx = 320 + i * 90, by = 515 + (i % 2) * 35;
     cairo_move_to(cr, bx - 45, by);
     cairo_line_to(cr, bx + 45, by);
     cairo_line_to(cr, bx + 32, by + 18);
