@@ -174,15 +174,19 @@ void TProgram::GlobalKeys() {
   switch (shell.ActiveScreen) {
     case TActiveScreen::MainMenu: App->Stop(); break;
     case TActiveScreen::CityMap:
-      if (!CityMapScreen.InMapView())
-        CityMapScreen.ShowMapView();
-      else
-        shell.ActiveScreen = TActiveScreen::MainMenu;
+      LeaveCityMap();
       break;
     default:
       shell.ActiveScreen =
           shell.ActiveGame != TActiveGame::NoGame ? TActiveScreen::GamesMenu : TActiveScreen::MainMenu;
   }
+}
+
+void TProgram::LeaveCityMap() {
+  if (!CityMapScreen.InMapView())
+    CityMapScreen.ShowMapView();
+  else
+    Shell().ActiveScreen = TActiveScreen::MainMenu;
 }
 
 void TProgram::BackButton() {
@@ -198,10 +202,7 @@ void TProgram::BackClicked() {
   BuildPointsLabel();
   switch (shell.ActiveScreen) {
     case TActiveScreen::CityMap:
-      if (!CityMapScreen.InMapView())
-        CityMapScreen.ShowMapView();
-      else
-        shell.ActiveScreen = TActiveScreen::MainMenu;
+      LeaveCityMap();
       break;
     case TActiveScreen::InGame:
       if (shell.ActiveGame == TActiveGame::NoGame) {

@@ -36,6 +36,8 @@ class TProgram {
   void GlobalKeys();
   void BackButton();
   void BackClicked();
+  // Closes an open panorama or picture, else returns to the main menu.
+  void LeaveCityMap();
   void Footer();
 
   TMainMenuScreen MainMenu;
