@@ -33,14 +33,16 @@ void Canvas::Fill(Rgb c, double alpha) {
   cairo_restore(Cr);
 }
 
-void Canvas::RoundedRect(double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(Cr);
-  cairo_arc(Cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(Cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(Cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(Cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(Cr);
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
 }
+
+void Canvas::RoundedRect(double x, double y, double w, double h, double r) { RoundedRectPath(Cr, x, y, w, h, r); }
 
 namespace {
 void SelectFont(cairo_t* cr, double size, bool bold) {

@@ -24,6 +24,9 @@ constexpr Rgb White{1, 1, 1};
 constexpr Rgb Magenta{1, 0, 1};  // the colour key: used nowhere in a drawing
 }  // namespace Palette
 
+// Adds a closed rounded rectangle to the current path (as a new sub-path).
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
+
 Rgb Mix(Rgb a, Rgb b, double t);  // t = 0 gives a, 1 gives b
 Rgb Lighter(Rgb c, double amount);
 Rgb Darker(Rgb c, double amount);

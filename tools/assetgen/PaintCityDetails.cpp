@@ -66,14 +66,7 @@ void OutdoorBackdrop(cairo_t* cr, uint32_t seed) {
 
 void InfoCard(cairo_t* cr, const std::string& title, const std::string& subtitle, const Facts& facts) {
   cairo_new_path(cr);
-  auto rounded = [cr](double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-  };
+  auto rounded = [cr](double x, double y, double w, double h, double r) { RoundedRectPath(cr, x, y, w, h, r); };
   // Measure first so that the card is just as tall as its content.
   Font(cr, 21, true);
   std::vector<std::string> titleLines = Wrap(cr, title, kCardW - 2 * kPad);

@@ -112,12 +112,7 @@ void Buildings(cairo_t* cr, const std::vector<MapPoint>& points) {
     if (!venue || street || landmark) continue;
     cairo_new_path(cr);
     double w = 40, h = 30, r = 5, x = p->x - w / 2, y = p->y - h / 2;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
+    RoundedRectPath(cr, x, y, w, h, r);
     Rgb c = Mix(MarkerColor(p->type), Palette::Cream, 0.55);
     SetSourceRgb(cr, c);
     cairo_fill_preserve(cr);
