@@ -41,3 +41,23 @@ INSTANTIATE_TEST_SUITE_P(Table, Screenshots,
                                            ShotCase{"settings", "English", 350}));
 
 }  // namespace
+
+#include "app/LoadScreen.h"
+#include "app/Resources.h"
+
+namespace {
+
+TEST_F(ScenarioTest, LoadingScreenWithTheRealLogo) {
+  Start();
+  Display()->Clear();
+  TLoadScreen loading(ImagePath() + "logo.png", MakeRect(0, 0, 220, 124), MakeRect(200, 460, 400, 25),
+                      MakeColor(255, 127, 0));
+  loading.StepCount = 7;
+  for (int i = 0; i < 4; ++i) loading.Step();
+  Screenshot("loading_screen");
+  TovColor bar = PixelAt(200 + 100, 470), rest = PixelAt(200 + 300, 470);
+  EXPECT_EQ(std::make_tuple(bar.r, bar.g, bar.b), std::make_tuple(255, 127, 0));
+  EXPECT_EQ(std::make_tuple(rest.r, rest.g, rest.b), std::make_tuple(255, 255, 255));
+}
+
+}  // namespace
