@@ -405,35 +405,23 @@ void DrawLandmark(cairo_t* cr, Landmark which, double x, double baseY, double he
   cairo_restore(cr);
 }
 
-const char* LandmarkName(Landmark which) {
-  switch (which) {
-    case Landmark::Annakirche: return "Annakirche";
-    case Landmark::Dom: return "Dom";
-    case Landmark::StUlrich: return "St. Ulrich";
-    case Landmark::Zeughaus: return "Zeughaus";
-    case Landmark::Maximilianmuseum: return "Maximilianmuseum";
-  }
-  return "";
-}
+namespace {
+// Names and files of each landmark, in the order of the Landmark enumeration.
+struct LandmarkFiles {
+  const char* name;
+  const char* picture;  // the quiz's picture
+  const char* detail;   // the map's full-screen picture
+};
+constexpr LandmarkFiles kFiles[] = {
+    {"Annakirche", "Annakirche.png", "bild_annakirche.png"},
+    {"Dom", "Dom.png", "bild_dom.png"},
+    {"St. Ulrich", "Ullrichskirche.png", "bild_ulrich.png"},
+    {"Zeughaus", "Zeughaus.png", "bild_zeughaus.png"},
+    {"Maximilianmuseum", "Maximilianmuseum.png", "bild_maximilianmuseum.png"},
+};
+const LandmarkFiles& FilesOf(Landmark which) { return kFiles[static_cast<int>(which)]; }
+}  // namespace
 
-const char* LandmarkPictureFile(Landmark which) {
-  switch (which) {
-    case Landmark::Annakirche: return "Annakirche.png";
-    case Landmark::Dom: return "Dom.png";
-    case Landmark::StUlrich: return "Ullrichskirche.png";
-    case Landmark::Zeughaus: return "Zeughaus.png";
-    case Landmark::Maximilianmuseum: return "Maximilianmuseum.png";
-  }
-  return "";
-}
-
-const char* LandmarkDetailFile(Landmark which) {
-  switch (which) {
-    case Landmark::Annakirche: return "bild_annakirche.png";
-    case Landmark::Dom: return "bild_dom.png";
-    case Landmark::StUlrich: return "bild_ulrich.png";
-    case Landmark::Zeughaus: return "bild_zeughaus.png";
-    case Landmark::Maximilianmuseum: return "bild_maximilianmuseum.png";
-  }
-  return "";
-}
+const char* LandmarkName(Landmark which) { return FilesOf(which).name; }
+const char* LandmarkPictureFile(Landmark which) { return FilesOf(which).picture; }
+const char* LandmarkDetailFile(Landmark which) { return FilesOf(which).detail; }
