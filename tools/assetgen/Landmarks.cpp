@@ -102,6 +102,14 @@ struct Pen {
     FillOutline(c);
   }
   // Window with a round top; x is the centre, y the sill.
+  // Fills the current window path with glass and strokes its frame.
+  void GlassAndFrame(Rgb glass, Rgb frame) const {
+    Color(glass);
+    cairo_fill_preserve(cr);
+    Color(frame);
+    cairo_set_line_width(cr, lw * 0.8);
+    cairo_stroke(cr);
+  }
   void ArchWindow(double x, double y, double w, double h, Rgb glass, Rgb frame) const {
     double r = w / 2;
     cairo_move_to(cr, x - r, y);
@@ -109,11 +117,7 @@ struct Pen {
     cairo_arc(cr, x, y - h + r, r, M_PI, 2 * M_PI);
     cairo_line_to(cr, x + r, y);
     cairo_close_path(cr);
-    Color(glass);
-    cairo_fill_preserve(cr);
-    Color(frame);
-    cairo_set_line_width(cr, lw * 0.8);
-    cairo_stroke(cr);
+    GlassAndFrame(glass, frame);
   }
   // Gothic window with a pointed top.
   void LancetWindow(double x, double y, double w, double h, Rgb glass, Rgb frame) const {
@@ -124,11 +128,7 @@ struct Pen {
     cairo_curve_to(cr, x + r * 0.3, y - h + w * 0.15, x + r, y - h + w * 0.4, x + r, y - h + w);
     cairo_line_to(cr, x + r, y);
     cairo_close_path(cr);
-    Color(glass);
-    cairo_fill_preserve(cr);
-    Color(frame);
-    cairo_set_line_width(cr, lw * 0.8);
-    cairo_stroke(cr);
+    GlassAndFrame(glass, frame);
   }
   void RectWindow(double x, double y, double w, double h, Rgb glass, Rgb frame) const {
     cairo_rectangle(cr, x - w / 2, y - h, w, h);

@@ -43,33 +43,25 @@ void Window(cairo_t* cr, double x, double y, double w, double h, Rgb wall, bool 
   cairo_fill(cr);
 }
 
-void Roof(cairo_t* cr, double x, double w, double top, const HouseStyle& s, double roofH) {
+// The roof's outline: a front gable, or a hipped roof seen from the eaves side.
+void RoofPath(cairo_t* cr, double x, double w, double top, const HouseStyle& s, double roofH) {
+  cairo_move_to(cr, x - 4, top);
   if (s.gableFront) {
-    cairo_move_to(cr, x - 4, top);
     cairo_line_to(cr, x + w / 2, top - roofH);
-    cairo_line_to(cr, x + w + 4, top);
-    cairo_close_path(cr);
   } else {
-    cairo_move_to(cr, x - 4, top);
     cairo_line_to(cr, x + 10, top - roofH);
     cairo_line_to(cr, x + w - 10, top - roofH);
-    cairo_line_to(cr, x + w + 4, top);
-    cairo_close_path(cr);
   }
+  cairo_line_to(cr, x + w + 4, top);
+  cairo_close_path(cr);
+}
+
+void Roof(cairo_t* cr, double x, double w, double top, const HouseStyle& s, double roofH) {
+  RoofPath(cr, x, w, top, s, roofH);
   FillOutlined(cr, s.roof, Darker(s.roof, 0.45));
   // Tile rows.
   cairo_save(cr);
-  if (s.gableFront) {
-    cairo_move_to(cr, x - 4, top);
-    cairo_line_to(cr, x + w / 2, top - roofH);
-    cairo_line_to(cr, x + w + 4, top);
-  } else {
-    cairo_move_to(cr, x - 4, top);
-    cairo_line_to(cr, x + 10, top - roofH);
-    cairo_line_to(cr, x + w - 10, top - roofH);
-    cairo_line_to(cr, x + w + 4, top);
-  }
-  cairo_close_path(cr);
+  RoofPath(cr, x, w, top, s, roofH);
   cairo_clip(cr);
   for (double y = top - 6; y > top - roofH; y -= 7) {
     cairo_move_to(cr, x - 4, y);
