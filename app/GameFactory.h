@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "games/quiz/BasicGame.h"
+#include "games/BasicGame.h"
 
 // A new quiz, or none while the quiz is not part of the build.
 std::unique_ptr<TBasicGame> CreateQuiz();

@@ -3,7 +3,7 @@
 #include "app/GameFactory.h"
 #include "app/ScreenObjects.h"
 #include "app/ShellState.h"
-#include "games/quiz/BasicGame.h"
+#include "games/BasicGame.h"
 
 void TGameHost::Handle() {
   TShellState& shell = Shell();

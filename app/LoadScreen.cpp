@@ -31,14 +31,13 @@ void TLoadScreen::Draw() {
   TovSurface* display = Display();
   if (!display) return;
   Logo->Draw();
-  SDL_Surface* screen = display->Screen;
   const int32_t bx = BarRect.x, by = BarRect.y, bw = BarRect.w, bh = BarRect.h;
-  // Raw value 0 is black in every RGB pixel format.
-  DrawLine(screen, bx - 1, by - 1, bx + bw + 1, by - 1, 0);
-  DrawLine(screen, bx - 1, by - 1, bx - 1, by + bh - 1, 0);
-  DrawLine(screen, bx + bw + 1, by - 1, bx + bw + 1, by + bh - 1, 0);
-  DrawLine(screen, bx - 1, by + bh, bx + bw + 1, by + bh, 0);
-  if (StepCount > 0) FillRect(screen, MakeRect(bx, by, BarWidth(), bh), MapColor(display, BarColor));
+  const TovColor black = MakeColor(0, 0, 0);
+  DrawScreenLine(bx - 1, by - 1, bx + bw + 1, by - 1, black);
+  DrawScreenLine(bx - 1, by - 1, bx - 1, by + bh - 1, black);
+  DrawScreenLine(bx + bw + 1, by - 1, bx + bw + 1, by + bh - 1, black);
+  DrawScreenLine(bx - 1, by + bh, bx + bw + 1, by + bh, black);
+  if (StepCount > 0) FillScreenRect(MakeRect(bx, by, BarWidth(), bh), BarColor);
   display->Flip();
 }
 

@@ -1,12 +1,12 @@
 #include "app/Menus.h"
 
 #include "app/GameFactory.h"
-#include "app/Profile.h"
-#include "app/Resources.h"
+#include "appdata/Profile.h"
+#include "appdata/Resources.h"
 #include "app/ScreenObjects.h"
 #include "app/ShellState.h"
-#include "games/quiz/BasicGame.h"
-#include "app/Texts.h"
+#include "games/BasicGame.h"
+#include "appdata/Texts.h"
 #include "app/Trophies.h"
 #include "framework/TAppContainer.h"
 

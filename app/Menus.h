@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/Screen.h"
-#include "app/Settings.h"
+#include "appdata/Settings.h"
 
 class TovButton;
 class TovSprite;

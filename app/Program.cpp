@@ -5,14 +5,15 @@
 #include <ctime>
 
 #include "app/LoadScreen.h"
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 #include "app/ScreenObjects.h"
-#include "app/Settings.h"
-#include "app/Texts.h"
-#include "app/Version.h"
-#include "games/quiz/BasicGame.h"
+#include "appdata/Settings.h"
+#include "appdata/Texts.h"
+#include "appdata/Version.h"
+#include "games/BasicGame.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
+#include "framework/TovKeys.h"
 
 namespace {
 constexpr int32_t kLoadSteps = 7;
@@ -168,9 +169,9 @@ void TProgram::DrawBackground() {
 void TProgram::GlobalKeys() {
   TovSurface* display = Display();
   TShellState& shell = Shell();
-  if (display->KeyReleased[SDLK_w]) display->ToggleFullscreen();
-  if (display->KeyReleased[SDLK_f]) shell.ShowFps = !shell.ShowFps;
-  if (!display->KeyReleased[SDLK_ESCAPE]) return;
+  if (display->KeyReleased[TovKey::W]) display->ToggleFullscreen();
+  if (display->KeyReleased[TovKey::F]) shell.ShowFps = !shell.ShowFps;
+  if (!display->KeyReleased[TovKey::Escape]) return;
   switch (shell.ActiveScreen) {
     case TActiveScreen::MainMenu: App->Stop(); break;
     case TActiveScreen::CityMap:

@@ -8,5 +8,5 @@ constexpr uint8_t kShadeAlpha = 192;
 }  // namespace
 
 void DrawShadeBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  FillBoxAlpha(MakeRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1), MakeColor(0, 0, 0), kShadeAlpha);
+  DrawScreenBox(x1, y1, x2, y2, MakeColor(0, 0, 0), kShadeAlpha);
 }

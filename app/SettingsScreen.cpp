@@ -1,9 +1,9 @@
 #include "app/SettingsScreen.h"
 
 #include "app/ScreenObjects.h"
-#include "app/Settings.h"
+#include "appdata/Settings.h"
 #include "app/ShellState.h"
-#include "app/Texts.h"
+#include "appdata/Texts.h"
 #include "framework/TAppContainer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/ShellState.h"
 
-#include "games/quiz/BasicGame.h"
+#include "games/BasicGame.h"
 
 TShellState& Shell() {
   static TShellState state;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/Profile.h"
+#include "appdata/Profile.h"
 #include "app/ScreenObjects.h"
 #include "app/ShellState.h"
-#include "app/Texts.h"
+#include "appdata/Texts.h"
 
 void BuildPointsLabel() {
   Shell().PointsLabel = Tr(Texts::PointsPrefix) + std::to_string(Profile().Points) +

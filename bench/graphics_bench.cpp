@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovSprite.h"

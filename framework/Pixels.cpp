@@ -278,3 +278,17 @@ void FillBoxAlpha(const TovRect& rect, TovColor color, uint8_t alpha) {
   TovSurface* display = Display();
   if (display) FillBoxAlpha(display->Screen, rect, color, alpha);
 }
+
+void DrawScreenBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor color, uint8_t alpha) {
+  FillBoxAlpha(MakeRect(x1, y1, int32_t(int64_t(x2) - x1 + 1), int32_t(int64_t(y2) - y1 + 1)), color, alpha);
+}
+
+void DrawScreenLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor color) {
+  TovSurface* display = Display();
+  if (display && display->Screen) DrawLine(display->Screen, x1, y1, x2, y2, MapColor(display, color));
+}
+
+void FillScreenRect(const TovRect& rect, TovColor color) {
+  TovSurface* display = Display();
+  if (display && display->Screen) FillRect(display->Screen, rect, MapColor(display, color));
+}

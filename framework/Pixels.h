@@ -48,3 +48,13 @@ void FillRect(SDL_Surface* surface, const TovRect& rect, uint32_t value);
 void FillBoxAlpha(SDL_Surface* surface, const TovRect& rect, TovColor color, uint8_t alpha);
 // The same on the display's screen; nothing when no window is open.
 void FillBoxAlpha(const TovRect& rect, TovColor color, uint8_t alpha);
+
+// Drawing on the display's screen, for code above the framework; each does
+// nothing while no window is open.
+// A box from corner (x1, y1) to corner (x2, y2), both included, blended with the
+// given opacity: the translucent panels behind texts.
+void DrawScreenBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor color, uint8_t alpha);
+// A one-pixel line in a solid colour (see DrawLine).
+void DrawScreenLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor color);
+// A filled rectangle in a solid colour.
+void FillScreenRect(const TovRect& rect, TovColor color);

@@ -48,8 +48,6 @@ extern TAppContainer* App;
 extern TovColorHelper* ColorHelper;
 extern TovInputHelper* InputHelper;
 
-// The one display window, or nullptr before CreateWindow and after DestroyWindow.
-TovSurface* Display();
 
 // Creates App, ColorHelper and InputHelper, in this order.
 void FrameworkStartup();

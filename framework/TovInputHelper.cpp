@@ -1,10 +1,11 @@
 #include "framework/TovInputHelper.h"
 
-#include "framework/TAppContainer.h"
+#include "framework/TovKeys.h"
+#include "framework/TovSurface.h"
 
 bool TovMouseHelper::LeftReleased() const {
   TovSurface* display = Display();
-  return display && display->MouseReleased[SDL_BUTTON_LEFT];
+  return display && display->MouseReleased[TovMouseButton::Left];
 }
 
 TovInputHelper::TovInputHelper()

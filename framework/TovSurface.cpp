@@ -6,7 +6,15 @@
 #include <iterator>
 
 #include "framework/TAppContainer.h"
+#include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
+
+// The framework's key names index the input record with SDL's own numbers.
+static_assert(TovKey::Escape == SDLK_ESCAPE && TovKey::Space == SDLK_SPACE && TovKey::W == SDLK_w &&
+              TovKey::P == SDLK_p && TovKey::Return == SDLK_RETURN && TovKey::Backspace == SDLK_BACKSPACE);
+static_assert(TovKey::Up == SDLK_UP && TovKey::Down == SDLK_DOWN && TovKey::Left == SDLK_LEFT &&
+              TovKey::Right == SDLK_RIGHT && TovKey::KeypadEnter == SDLK_KP_ENTER);
+static_assert(TovMouseButton::Left == SDL_BUTTON_LEFT && TovMouseButton::Right == SDL_BUTTON_RIGHT);
 
 namespace {
 // Lock-key bits (Num Lock, Caps Lock, Mode) ride along on every key event while

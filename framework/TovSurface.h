@@ -77,5 +77,9 @@ class TovSurface : public TovObject {
   FPSmanager FrameManager;
 };
 
+// The one display window, or nullptr before CreateWindow and after DestroyWindow
+// (the application container opens and frees it).
+TovSurface* Display();
+
 // Pixel value of a colour in the display screen's format.
 uint32_t MapColor(TovSurface* display, TovColor color);

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "app/Settings.h"
-#include "app/Version.h"
-#include "app/Resources.h"
+#include "appdata/Settings.h"
+#include "appdata/Version.h"
+#include "appdata/Resources.h"
 #include "support/Harness.h"
 
 namespace {

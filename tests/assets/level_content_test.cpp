@@ -18,7 +18,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 #include "framework/TovXmlDocument.h"
 #include "framework/Types.h"
 #include "support/Harness.h"

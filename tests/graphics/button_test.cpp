@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovButton.h"
 #include "graphics/GraphicsFixtures.h"

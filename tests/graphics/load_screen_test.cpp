@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/LoadScreen.h"
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "graphics/GraphicsFixtures.h"
 #include "support/Harness.h"

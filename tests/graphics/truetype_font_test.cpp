@@ -9,7 +9,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovTrueTypeFont.h"
 #include "graphics/GraphicsFixtures.h"

@@ -1,6 +1,6 @@
 // Saves a picture of every shell screen in both languages to <build>/screenshots,
 // for a person to look at, and checks the few pixels that prove each screen drew.
-#include "app/Profile.h"
+#include "appdata/Profile.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Screenshots,
 }  // namespace
 
 #include "app/LoadScreen.h"
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The shell's screen state machine, driven through the real program frame by frame.
 #include <functional>
 
-#include "app/Profile.h"
+#include "appdata/Profile.h"
 #include "app/ScreenObjects.h"
-#include "app/Settings.h"
-#include "games/quiz/BasicGame.h"
+#include "appdata/Settings.h"
+#include "games/BasicGame.h"
 #include "support/Scenario.h"
 
 namespace {

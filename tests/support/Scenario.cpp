@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/Profile.h"
+#include "appdata/Profile.h"
 #include "app/ScreenObjects.h"
-#include "app/Settings.h"
+#include "appdata/Settings.h"
 #include "framework/Pixels.h"
 #include "support/Screenshot.h"
 

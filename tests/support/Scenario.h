@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Program.h"
-#include "games/quiz/BasicGame.h"
+#include "games/BasicGame.h"
 #include "support/Harness.h"
 
 class ScenarioTest : public FrameworkTest {

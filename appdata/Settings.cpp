@@ -1,10 +1,10 @@
-#include "app/Settings.h"
+#include "appdata/Settings.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 #include "framework/TovLogger.h"
 #include "framework/TovXmlDocument.h"
 #include "framework/Types.h"

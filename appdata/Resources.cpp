@@ -1,4 +1,4 @@
-#include "app/Resources.h"
+#include "appdata/Resources.h"
 
 std::string ResourcePath() { return "../resources/"; }
 std::string ImagePath() { return ResourcePath() + "images/"; }

@@ -1,4 +1,4 @@
-#include "app/Version.h"
+#include "appdata/Version.h"
 
 #include "framework/TovXmlDocument.h"
 #include "framework/Types.h"

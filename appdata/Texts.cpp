@@ -1,4 +1,4 @@
-#include "app/Texts.h"
+#include "appdata/Texts.h"
 
 #include "framework/TovXmlElement.h"
 

@@ -1,4 +1,4 @@
-#include "games/quiz/BasicGame.h"
+#include "games/BasicGame.h"
 
 #include "framework/TAppContainer.h"
 

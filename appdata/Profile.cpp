@@ -1,4 +1,4 @@
-#include "app/Profile.h"
+#include "appdata/Profile.h"
 
 TProfile& Profile() {
   static TProfile profile;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Settings.h"
+#include "appdata/Settings.h"
 
 struct TLocalized {
   const char* German;

@@ -1,0 +1,27 @@
+// The one seam between the shell and every game. The shell creates a hosted game
+// when the player picks it in the games menu, runs one Frame per frame while the
+// game screen shows it, and frees it in the first frame after the player left the
+// game screen (a game that offers the look at the city map stays alive while that
+// map is shown). Games never change the screen; they only answer these questions.
+#pragma once
+
+#include <functional>
+
+class THostedGame {
+ public:
+  virtual ~THostedGame() = default;
+
+  // One frame of the game in the order its rules give. `between` is the shell's
+  // own step inside the frame (the map-look button), run after the game has drawn
+  // and before it handles its input; a game that updates before drawing runs it
+  // after both.
+  virtual void Frame(const std::function<void()>& between) = 0;
+  // The game paints the whole window itself, so the shell draws no background.
+  virtual bool PaintsWholeWindow() const { return false; }
+  // The game has a one-time look at the city map (the quiz's joker) at all.
+  virtual bool HasMapLook() const { return false; }
+  // The look is offered right now (a question is on screen).
+  virtual bool MapLookOffered() const { return false; }
+  // The player came back from the map look: the game continues where it was.
+  virtual void ReturnFromMapLook() {}
+};
