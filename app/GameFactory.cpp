@@ -1,8 +1,14 @@
 #include "app/GameFactory.h"
 
-// The mini-games join here as they are built; until then the game screen shows
-// the shell's own frame (background, header, back button) only.
-std::unique_ptr<TBasicGame> CreateQuiz() { return nullptr; }
-std::unique_ptr<TBasicGame> CreateMemory() { return nullptr; }
-void StartJumpAndRun() {}
-void RunJumpAndRun() {}
+std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
+  switch (game) {
+    case TActiveGame::QuizGame:
+    case TActiveGame::JumpAndRun:
+    case TActiveGame::MemoryGame:
+    case TActiveGame::CoinsCollector:
+    case TActiveGame::NoGame: return nullptr;
+  }
+  return nullptr;
+}
+
+void LoadGames() {}

@@ -1,15 +1,14 @@
-// How the games menu starts each game; the games themselves live in games/.
+// The one place that knows every game: what the games menu's buttons create, and
+// what the games load once at start-up. Adding a game means its folder under
+// games/ and one line here.
 #pragma once
 
 #include <memory>
 
-#include "games/BasicGame.h"
+#include "app/ShellState.h"
+#include "games/HostedGame.h"
 
-// A new quiz, or none while the quiz is not part of the build.
-std::unique_ptr<TBasicGame> CreateQuiz();
-// A new memory game, or none while it is not part of the build.
-std::unique_ptr<TBasicGame> CreateMemory();
-// (Re)starts the jump'n'run, which lives for the whole run.
-void StartJumpAndRun();
-// One frame of the jump'n'run: Update, then Draw.
-void RunJumpAndRun();
+// A new game of the kind, or none for a kind without a game.
+std::unique_ptr<THostedGame> CreateGame(TActiveGame game);
+// Loads what the games keep for the whole run (behind the loading screen).
+void LoadGames();

@@ -1,33 +1,46 @@
 #include "app/GameHost.h"
 
-#include "app/GameFactory.h"
-#include "app/ScreenObjects.h"
 #include "app/ShellState.h"
-#include "games/BasicGame.h"
+#include "appdata/Resources.h"
+#include "appdata/Settings.h"
+
+namespace {
+const TovRect kJokerUnused{0, 0, 72, 90};
+const TovRect kJokerUsed{72, 0, 72, 90};
+
+TActiveScreen ScreenAfterGame() {
+  return Shell().ActiveGame != TActiveGame::NoGame ? TActiveScreen::GamesMenu : TActiveScreen::MainMenu;
+}
+}  // namespace
+
+void TGameHost::Load() {
+  Joker.LoadImage(ImagePath() + "jokerFinal.png", kJokerUnused);
+  Joker.Position = MakeVector2i(Settings.Width - 100, 500);
+  Joker.SetColorKeyFromPixel(MakeVector2i(0, 0));
+  Joker.Alpha = 225;
+  Joker.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+}
 
 void TGameHost::Handle() {
-  TShellState& shell = Shell();
-  switch (shell.ActiveGame) {
-    case TActiveGame::QuizGame: HostQuiz(); break;
-    case TActiveGame::JumpAndRun: RunJumpAndRun(); break;
-    case TActiveGame::MemoryGame:
-      if (shell.RunningMemory) {
-        shell.RunningMemory->Draw();
-        shell.RunningMemory->Update();
-      }
-      break;
-    case TActiveGame::NoGame:
-    case TActiveGame::CoinsCollector: break;
-  }
+  THostedGame* game = Shell().RunningGame.get();
+  if (!game) return;
+  game->Frame([this, game] {
+    if (game->HasMapLook()) JokerStep();
+  });
 }
 
-void TGameHost::HostQuiz() {
+// The joker acts only while the game offers the look (a question on screen).
+void TGameHost::JokerStep() {
   TShellState& shell = Shell();
-  if (!shell.RunningQuiz) return;
-  shell.RunningQuiz->Draw();
-  TovSprite& joker = Objects().Joker;
-  joker.SetClipRect(shell.JokerAvailable ? MakeRect(0, 0, 72, 90) : MakeRect(72, 0, 72, 90));
-  joker.Draw();
-  if (joker.Visible && joker.Clicked() && shell.JokerAvailable) shell.ActiveScreen = TActiveScreen::QuizMap;
-  shell.RunningQuiz->Update();
+  Joker.Visible = shell.RunningGame->MapLookOffered();
+  Joker.SetClipRect(shell.JokerAvailable ? kJokerUnused : kJokerUsed);
+  Joker.Draw();
+  if (Joker.Visible && Joker.Clicked() && shell.JokerAvailable) RequestScreen(TActiveScreen::QuizMap);
 }
+
+void TGameHost::Back() {
+  RequestScreen(ScreenAfterGame());
+  if (Shell().ActiveGame != TActiveGame::NoGame) Shell().JokerAvailable = false;
+}
+
+void TGameHost::Escape() { RequestScreen(ScreenAfterGame()); }

@@ -1,12 +1,21 @@
-// The game screen: hosts the game named by ActiveGame, and the quiz's joker.
+// The game screen: runs the running game's frame and, for a game that has a look
+// at the city map, the joker button that opens it. Back and Escape return to the
+// games menu (to the main menu when no game was picked); the program frees the
+// game in the first frame away from this screen.
 #pragma once
 
 #include "app/Screen.h"
+#include "framework/TovSprite.h"
 
 class TGameHost : public TScreen {
  public:
+  void Load() override;
   void Handle() override;
+  void Back() override;
+  void Escape() override;
+
+  TovSprite Joker;
 
  private:
-  void HostQuiz();
+  void JokerStep();
 };

@@ -3,14 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 
+#include "app/FilterStrip.h"
+#include "app/GameFactory.h"
 #include "app/LoadScreen.h"
 #include "appdata/Resources.h"
 #include "app/ScreenObjects.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
 #include "appdata/Version.h"
-#include "games/BasicGame.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
 #include "framework/TovKeys.h"
@@ -28,6 +30,17 @@ void SetUpFlags(TScreenObjects& o) {
   o.EnglishFlag.ShareImage(o.GermanFlag);
   o.EnglishFlag.SetClipRect(MakeRect(55, 0, 55, 37));
   o.EnglishFlag.Position = MakeVector2i(75, Settings.Height - 62);
+}
+
+// The back button and the large buttons' template, shared by several screens.
+void LoadShared(TScreenObjects& o) {
+  o.Template.LoadImage(ImagePath() + "button.png", o.ButtonNormal);
+  o.Template.LoadFont(DefaultFontFile(), 10);
+  o.Back.LoadImage(ImagePath() + "back.png", MakeRect(0, 0, 40, 40));
+  o.Back.Position = MakeVector2i(Settings.Width - 55, 20);
+  o.Back.SetColorKeyFromPixel(MakeVector2i(0, 0));
+  o.Back.Alpha = 225;
+  o.Back.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
 }
 
 void SetUpStatusFont(TScreenObjects& o) {
@@ -87,8 +100,6 @@ void TProgram::LoadScreenObjects() {
   loading.Step();
 
   SetUpFlags(o);
-  o.Trophy.LoadImage(ImagePath() + "pokal.png");
-  o.Trophy.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   o.OsmLogo.LoadImage(ImagePath() + "osm_logo.png");
   o.OsmLogo.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   o.OsmLogo.Position = MakeVector2i(Settings.Width - 80, Settings.Height - 80);
@@ -101,30 +112,30 @@ void TProgram::LoadScreenObjects() {
   SetUpStatusFont(o);
   o.ButtonNormal = MakeRect(0, 0, 156, 37);
   o.ButtonHover = MakeRect(156, 0, 156, 37);
-  o.FilterOff = MakeRect(0, 0, 105, 25);
-  o.FilterOffHover = MakeRect(105, 0, 105, 25);
-  o.FilterOn = MakeRect(0, 25, 105, 25);
-  o.FilterOnHover = MakeRect(105, 25, 105, 25);
   loading.Step();
 
-  BuildMenus();
+  LoadShared(o);
+  for (TScreen* screen : std::initializer_list<TScreen*>{&MainMenu, &GamesMenu, &SettingsScreen, &TrophiesScreen,
+                                                         &GameHost, &CityMapScreen, &QuizMapScreen})
+    screen->Load();
   loading.Step();
-  SetTexts();
+  TScreen::SetTextsEverywhere();
   loading.Step();
   loading.Step();  // the city map joins the start-up here
   VersionHandler().LoadFromFile(VersionFile());
   loading.Step();
+  LoadGames();
 
   o.Logo.SetClipRect(MakeRect(220, 0, 142, 80));
   o.Logo.Position = MakeVector2i(0, 0);
   o.Logo.DrawToSprite(o.Header);
 }
 
-TScreen& TProgram::CurrentScreen() {
-  switch (Shell().ActiveScreen) {
+TScreen& TProgram::ScreenFor(TActiveScreen screen) {
+  switch (screen) {
     case TActiveScreen::MainMenu: return MainMenu;
-    case TActiveScreen::CityMap:
-    case TActiveScreen::QuizMap: return CityMapScreen;
+    case TActiveScreen::CityMap: return CityMapScreen;
+    case TActiveScreen::QuizMap: return QuizMapScreen;
     case TActiveScreen::InGame: return GameHost;
     case TActiveScreen::GamesMenu: return GamesMenu;
     case TActiveScreen::TrophiesScreen: return TrophiesScreen;
@@ -133,26 +144,30 @@ TScreen& TProgram::CurrentScreen() {
   return MainMenu;
 }
 
+TScreen& TProgram::CurrentScreen() { return ScreenFor(Shell().ActiveScreen); }
+
 void TProgram::Frame() {
   TovSurface* display = Display();
   display->Clear();
-  ReleaseFinishedGames();
+  ReleaseLeftGame();
   DrawBackground();
   GlobalKeys();
   TScreen& screen = CurrentScreen();
   display->SetFramerate(screen.FrameRate());
   screen.Handle();
   Objects().Header.Draw();
+  ScreenFor(ScreenAfterFrame()).AfterHeader();
   BackButton();
   Footer();
   display->Flip();
+  ApplyScreenRequest();
 }
 
-void TProgram::ReleaseFinishedGames() {
+// A game lives while the game screen shows it, and under the map its joker opened.
+void TProgram::ReleaseLeftGame() {
   TShellState& shell = Shell();
-  if (shell.ActiveScreen == TActiveScreen::InGame) return;
-  if (shell.ActiveScreen != TActiveScreen::QuizMap) shell.RunningQuiz.reset();
-  shell.RunningMemory.reset();
+  if (shell.ActiveScreen == TActiveScreen::InGame || shell.ActiveScreen == TActiveScreen::QuizMap) return;
+  shell.RunningGame.reset();
 }
 
 void TProgram::DrawBackground() {
@@ -162,8 +177,9 @@ void TProgram::DrawBackground() {
     background.SetClipRect(kMainBackground);
   else if (shell.ActiveScreen != TActiveScreen::CityMap)
     background.SetClipRect(kOtherBackground);
-  if (shell.ActiveScreen != TActiveScreen::CityMap && shell.ActiveGame != TActiveGame::JumpAndRun)
-    background.Draw();
+  bool gamePaints = shell.ActiveScreen == TActiveScreen::InGame && shell.RunningGame &&
+                    shell.RunningGame->PaintsWholeWindow();
+  if (shell.ActiveScreen != TActiveScreen::CityMap && !gamePaints) background.Draw();
 }
 
 void TProgram::GlobalKeys() {
@@ -171,63 +187,18 @@ void TProgram::GlobalKeys() {
   TShellState& shell = Shell();
   if (display->KeyReleased[TovKey::W]) display->ToggleFullscreen();
   if (display->KeyReleased[TovKey::F]) shell.ShowFps = !shell.ShowFps;
-  if (!display->KeyReleased[TovKey::Escape]) return;
-  switch (shell.ActiveScreen) {
-    case TActiveScreen::MainMenu: App->Stop(); break;
-    case TActiveScreen::CityMap:
-      LeaveCityMap();
-      break;
-    default:
-      shell.ActiveScreen =
-          shell.ActiveGame != TActiveGame::NoGame ? TActiveScreen::GamesMenu : TActiveScreen::MainMenu;
-  }
-}
-
-void TProgram::LeaveCityMap() {
-  if (!CityMapScreen.InMapView())
-    CityMapScreen.ShowMapView();
-  else
-    Shell().ActiveScreen = TActiveScreen::MainMenu;
+  if (display->KeyReleased[TovKey::Escape]) CurrentScreen().Escape();
 }
 
 void TProgram::BackButton() {
-  if (Shell().ActiveScreen == TActiveScreen::MainMenu) return;
+  TActiveScreen screen = ScreenAfterFrame();
+  if (screen == TActiveScreen::MainMenu) return;
   TovSprite& back = Objects().Back;
   back.Draw();
   back.SetClipRect(back.MouseOver() ? MakeRect(40, 0, 40, 40) : MakeRect(0, 0, 40, 40));
-  if (back.Clicked()) BackClicked();
-}
-
-void TProgram::BackClicked() {
-  TShellState& shell = Shell();
+  if (!back.Clicked()) return;
   BuildPointsLabel();
-  switch (shell.ActiveScreen) {
-    case TActiveScreen::CityMap:
-      LeaveCityMap();
-      break;
-    case TActiveScreen::InGame:
-      if (shell.ActiveGame == TActiveGame::NoGame) {
-        shell.ActiveScreen = TActiveScreen::MainMenu;
-      } else {
-        shell.ActiveScreen = TActiveScreen::GamesMenu;
-        shell.JokerAvailable = false;
-      }
-      break;
-    case TActiveScreen::GamesMenu:
-    case TActiveScreen::TrophiesScreen: shell.ActiveScreen = TActiveScreen::MainMenu; break;
-    case TActiveScreen::SettingsScreen: RevertSettings(); break;
-    case TActiveScreen::QuizMap:
-      if (!CityMapScreen.InMapView()) {
-        CityMapScreen.ShowMapView();
-      } else {
-        shell.ActiveScreen = TActiveScreen::InGame;
-        shell.ActiveGame = TActiveGame::QuizGame;
-        if (shell.RunningQuiz) shell.RunningQuiz->Update();
-        shell.JokerAvailable = false;
-      }
-      break;
-    case TActiveScreen::MainMenu: break;
-  }
+  ScreenFor(screen).Back();
 }
 
 void TProgram::Footer() {
@@ -241,7 +212,11 @@ void TProgram::Footer() {
 
 bool TProgram::Running() const { return App && App->Run; }
 
-void TProgram::Shutdown() { FreeObjects(); }
+void TProgram::Shutdown() {
+  Shell().RunningGame.reset();
+  FreeFilterStrip();
+  FreeObjects();
+}
 
 int RunProgram() {
   TProgram program;

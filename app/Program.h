@@ -2,50 +2,47 @@
 // per frame until App->Run goes false. Tests drive it the same way.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "app/CityMapScreen.h"
 #include "app/GameHost.h"
-#include "app/Menus.h"
+#include "app/GamesMenuScreen.h"
+#include "app/MainMenuScreen.h"
 #include "app/SettingsScreen.h"
 #include "app/ShellState.h"
-#include "app/Trophies.h"
+#include "app/TrophiesScreen.h"
 
 class TProgram {
  public:
-  // Reads the settings, opens the window and loads every screen object. False,
-  // with the reason in StartupError, when no window could be opened.
+  // Reads the settings, opens the window and loads every screen. False, with the
+  // reason in StartupError, when no window could be opened.
   bool Startup();
-  // One pass of the main loop.
+  // One pass of the main loop; a screen asked for during it is applied at its end.
   void Frame();
   // True while the main loop should run.
   bool Running() const;
-  // Frees what start-up created.
+  // Frees the running game and what start-up created.
   void Shutdown();
 
   TScreen& CurrentScreen();
-  TCityMapScreen& CityMap() { return CityMapScreen; }
-
-  std::string StartupError;
-
- private:
-  void LoadScreenObjects();
-  void ReleaseFinishedGames();
-  void DrawBackground();
-  void GlobalKeys();
-  void BackButton();
-  void BackClicked();
-  // Closes an open panorama or picture, else returns to the main menu.
-  void LeaveCityMap();
-  void Footer();
 
   TMainMenuScreen MainMenu;
   TGamesMenuScreen GamesMenu;
   TSettingsScreen SettingsScreen;
   TTrophiesScreen TrophiesScreen;
   TGameHost GameHost;
-  TCityMapScreen CityMapScreen;
+  TCityMapScreen CityMapScreen{false};
+  TCityMapScreen QuizMapScreen{true};
+  std::string StartupError;
+
+ private:
+  void LoadScreenObjects();
+  void ReleaseLeftGame();
+  void DrawBackground();
+  void GlobalKeys();
+  void BackButton();
+  void Footer();
+  TScreen& ScreenFor(TActiveScreen screen);
 };
 
 // Runs the whole program on the framework already started; the exit status.

@@ -1,15 +1,36 @@
-// One screen of the shell: the shell picks it by ActiveScreen, sets its frame
-// rate and calls Handle once per frame. Screens change ActiveScreen only through
-// the shell's own buttons; the map and games never do.
+// One screen of the shell. The program keeps one object per screen, loads it
+// behind the loading screen, gives it its texts at start-up and on every language
+// change, and each frame sets the screen's frame rate and calls Handle. A screen
+// owns its widgets and its answers to the back button and to Escape; it changes
+// the screen only by asking for it (RequestScreen), and the program applies the
+// change between frames.
 #pragma once
 
 #include <cstdint>
 
 class TScreen {
  public:
-  virtual ~TScreen() = default;
+  TScreen();
+  virtual ~TScreen();
+  TScreen(const TScreen&) = delete;
+  TScreen& operator=(const TScreen&) = delete;
+
   virtual int32_t FrameRate() const { return 60; }
+  // Creates and places the screen's widgets (start-up, positions from the stored size).
+  virtual void Load() {}
+  // Captions, hints and labels in the current language.
+  virtual void SetTexts() {}
+  // One frame of the screen, between the shell's background and its header.
   virtual void Handle() = 0;
+  // Drawn over the shell's header (the map's filter strip).
+  virtual void AfterHeader() {}
+  // The back button was clicked on this screen (the points label is already rebuilt).
+  virtual void Back();
+  // Escape was released on this screen.
+  virtual void Escape() { Back(); }
+
+  // Gives every screen alive its texts, then rebuilds the points label.
+  static void SetTextsEverywhere();
 };
 
 // A black box at 75 % opacity from (x1, y1) to (x2, y2), both corners included:

@@ -1,5 +1,8 @@
-// The sprites, fonts and buttons all shell screens share. The program body
-// creates them once behind the loading screen and keeps them for the whole run.
+// What several shell screens truly share: the logo pieces, the background and the
+// header, the status fonts, the back button, the language flags and the map
+// provider's logo of the two menus, and the template of the large menu buttons.
+// The program body loads them once behind the loading screen and keeps them for
+// the whole run; every screen's own widgets live with that screen.
 #pragma once
 
 #include <memory>
@@ -15,21 +18,12 @@ struct TScreenObjects {
   // One font per status text, all on the status font's handle: each keeps its own
   // rendering, so an unchanged text is never rendered again.
   TovTrueTypeFont HintFont, CreditsFont, NameFont, PointsFont, FpsFont, FooterFont;
-  TovSprite LeftMapLabel, RightMapLabel;
-  TovSprite GermanFlag, EnglishFlag, Trophy, OsmLogo;
-
+  TovSprite GermanFlag, EnglishFlag, OsmLogo;
+  TovSprite Back;
+  // Picture and font of every large button, decoded once and shared.
   TovButton Template;
-  TovButton Start, Map, Quiz, Discover, Memory, Coins;
-  TovButton Fullscreen, Resolution, LowGraphics, Apply;
-  TovSprite Back, Joker, Search, Switch;
-  TovButton Trophies, Settings, Exit;
-  // Category grouping, then profile grouping of the city-map filter strip.
-  TovButton Sights, Nightlife, Restaurants, Shops, Culture, Leisure;
-  TovButton Businessman, Student, Family, Tourist, EatingOut, GoingOut;
-
-  // Clips of the large buttons and of the small filter buttons.
+  // Clips of the large buttons.
   TovRect ButtonNormal{}, ButtonHover{};
-  TovRect FilterOff{}, FilterOffHover{}, FilterOn{}, FilterOnHover{};
 };
 
 // The shared objects of this run; created on first use.

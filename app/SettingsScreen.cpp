@@ -1,21 +1,13 @@
 #include "app/SettingsScreen.h"
 
+#include "app/MenuWidgets.h"
 #include "app/ScreenObjects.h"
-#include "appdata/Settings.h"
 #include "app/ShellState.h"
+#include "appdata/Settings.h"
 #include "appdata/Texts.h"
 #include "framework/TAppContainer.h"
 
 namespace {
-void SetCaptions() {
-  TScreenObjects& o = Objects();
-  o.Fullscreen.Caption = Tr(Settings.Fullscreen ? Texts::FullscreenOn : Texts::FullscreenOff);
-  if (Settings.Width == 800 && Settings.Height == 600) o.Resolution.Caption = Tr(Texts::Resolution800);
-  if (Settings.Width == 1024 && Settings.Height == 768) o.Resolution.Caption = Tr(Texts::Resolution1024);
-  o.LowGraphics.Caption = Tr(Settings.LowGraphicsMode ? Texts::LowGraphicsOn : Texts::LowGraphicsOff);
-  o.Apply.Caption = Tr(Texts::Apply);
-}
-
 void ToggleResolution() {
   if (Settings.Width == 1024 && Settings.Height == 768) {
     Settings.Width = 800;
@@ -29,19 +21,39 @@ void ToggleResolution() {
 void ApplySettings() {
   SaveSettings();
   if (Display()) Display()->SetVideoMode(Settings.Width, Settings.Height, Settings.Bits, Settings.Fullscreen);
-  Shell().ActiveScreen = TActiveScreen::MainMenu;
+  RequestScreen(TActiveScreen::MainMenu);
 }
 }  // namespace
+
+void TSettingsScreen::Load() {
+  int32_t x = LargeButtonX();
+  SetUpLargeButton(Fullscreen, x, 200);
+  SetUpLargeButton(Resolution, x, 250);
+  SetUpLargeButton(LowGraphics, x, 300);
+  SetUpLargeButton(Apply, x, 400);
+}
+
+void TSettingsScreen::SetCaptions() {
+  Fullscreen.Caption = Tr(Settings.Fullscreen ? Texts::FullscreenOn : Texts::FullscreenOff);
+  if (Settings.Width == 800 && Settings.Height == 600) Resolution.Caption = Tr(Texts::Resolution800);
+  if (Settings.Width == 1024 && Settings.Height == 768) Resolution.Caption = Tr(Texts::Resolution1024);
+  LowGraphics.Caption = Tr(Settings.LowGraphicsMode ? Texts::LowGraphicsOn : Texts::LowGraphicsOff);
+  Apply.Caption = Tr(Texts::Apply);
+}
 
 void TSettingsScreen::Handle() {
   TScreenObjects& o = Objects();
   DrawShadeBox((Settings.Width - 176) / 2, 190, (Settings.Width + 176) / 2, 450);
   SetCaptions();
-  TovButton* buttons[] = {&o.Fullscreen, &o.Resolution, &o.LowGraphics, &o.Apply};
+  TovButton* buttons[] = {&Fullscreen, &Resolution, &LowGraphics, &Apply};
   for (TovButton* button : buttons) button->Draw();
   for (TovButton* button : buttons) button->SetClipRect(button->MouseOver() ? o.ButtonHover : o.ButtonNormal);
-  if (o.Fullscreen.Clicked()) Settings.Fullscreen = !Settings.Fullscreen;
-  if (o.Resolution.Clicked()) ToggleResolution();
-  if (o.LowGraphics.Clicked()) Settings.LowGraphicsMode = !Settings.LowGraphicsMode;
-  if (o.Apply.Clicked()) ApplySettings();
+  if (Fullscreen.Clicked()) Settings.Fullscreen = !Settings.Fullscreen;
+  if (Resolution.Clicked()) ToggleResolution();
+  if (LowGraphics.Clicked()) Settings.LowGraphicsMode = !Settings.LowGraphicsMode;
+  if (Apply.Clicked()) ApplySettings();
 }
+
+void TSettingsScreen::Back() { RevertSettings(); }
+
+void TSettingsScreen::Escape() { RequestScreen(TActiveScreen::MainMenu); }

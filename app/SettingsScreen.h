@@ -1,10 +1,21 @@
 // Full screen, resolution and low-graphics toggles, applied and saved at once by
-// the apply button.
+// the apply button. The back button drops toggles not yet applied and stays;
+// Escape returns to the main menu and keeps them in memory, neither saved nor applied.
 #pragma once
 
 #include "app/Screen.h"
+#include "framework/TovButton.h"
 
 class TSettingsScreen : public TScreen {
  public:
+  void Load() override;
   void Handle() override;
+  void Back() override;
+  void Escape() override;
+
+  TovButton Fullscreen, Resolution, LowGraphics, Apply;
+
+ private:
+  // The captions follow the values in memory, so they are set every frame.
+  void SetCaptions();
 };

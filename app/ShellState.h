@@ -1,12 +1,14 @@
-// The state of the screen state machine, kept in one place. Only the shell
-// changes ActiveScreen; games and the map never do.
+// The state of the screen state machine, kept in one place. Screens ask for a
+// change with RequestScreen; the program applies it between frames. Games and
+// the map never change the screen.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-class TBasicGame;
+#include "games/HostedGame.h"
 
 enum class TActiveScreen : uint8_t {
   MainMenu = 0,
@@ -28,15 +30,26 @@ enum class TActiveGame : uint8_t {
 
 struct TShellState {
   TActiveScreen ActiveScreen = TActiveScreen::MainMenu;
+  // The screen asked for during this frame; applied after the frame's flip.
+  std::optional<TActiveScreen> NextScreen;
   TActiveGame ActiveGame = TActiveGame::NoGame;
   bool ShowFps = false;
+  // The running game's one look at the city map is still unused.
   bool JokerAvailable = false;
   std::string HintText;
   std::string PointsLabel;
   std::string CreditsLine;
-  std::unique_ptr<TBasicGame> RunningQuiz;
-  std::unique_ptr<TBasicGame> RunningMemory;
+  // The game the game screen hosts; none on the other screens (but the map look).
+  std::unique_ptr<THostedGame> RunningGame;
 };
 
 // The shell's state of this run.
 TShellState& Shell();
+// Asks for another screen from the next frame on; the last request of a frame wins.
+void RequestScreen(TActiveScreen screen);
+// The screen this frame ends on: the one asked for, else the active one. The
+// shell's own frame (header, overlay, back button) follows it, so a screen that
+// was just left already shows the back button.
+TActiveScreen ScreenAfterFrame();
+// Applies a pending request; called by the program between frames.
+void ApplyScreenRequest();

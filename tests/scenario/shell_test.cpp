@@ -1,8 +1,12 @@
 // The shell's screen state machine, driven through the real program frame by frame.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "appdata/Profile.h"
+#include "app/FilterStrip.h"
 #include "app/ScreenObjects.h"
+#include "games/HostedBasicGame.h"
 #include "appdata/Settings.h"
 #include "games/BasicGame.h"
 #include "support/Scenario.h"
@@ -20,6 +24,17 @@ class FakeGame : public TBasicGame {
   void Update() override { ++Updates; }
   int* Alive;
   int Draws = 0, Updates = 0;
+};
+
+// Hosts a fake game the way the shell hosts quiz and memory; `mapLook` gives it the
+// one look at the city map that the quiz's joker opens.
+class FakeHosted : public THostedBasicGame {
+ public:
+  FakeHosted(FakeGame* game, bool mapLook) : THostedBasicGame(std::unique_ptr<TBasicGame>(game)), MapLook(mapLook) {}
+  bool HasMapLook() const override { return MapLook; }
+  bool MapLookOffered() const override { return MapLook; }
+  void ReturnFromMapLook() override { Get()->Update(); }
+  bool MapLook;
 };
 
 class Shell : public ScenarioTest {
@@ -177,19 +192,19 @@ TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
   ClickAt(75 + 27, 600 - 62 + 18);
   EXPECT_EQ(Settings.Language, TLanguage::English);
   TScreenObjects& o = Objects();
-  EXPECT_EQ(o.Start.Description, "Shows the game menu");
-  EXPECT_EQ(o.Trophies.Caption, "Trophies");
-  EXPECT_EQ(o.Coins.Caption, "Coins Collector");
-  EXPECT_EQ(o.Leisure.Caption, "Book stores");
-  EXPECT_EQ(o.LeftMapLabel.GetClipRect().x, 26);
+  EXPECT_EQ(program->MainMenu.Start.Description, "Shows the game menu");
+  EXPECT_EQ(program->MainMenu.Trophies.Caption, "Trophies");
+  EXPECT_EQ(program->GamesMenu.Coins.Caption, "Coins Collector");
+  EXPECT_EQ(FilterStrip().Leisure.Caption, "Book stores");
+  EXPECT_EQ(FilterStrip().LeftMapLabel.GetClipRect().x, 26);
   EXPECT_EQ(::Shell().CreditsLine, "Velmora uses maps from Open Street Map (www.openstreetmap.org)");
   EXPECT_EQ(::Shell().PointsLabel, "Points: 0  Trophies: 0");
   EXPECT_NE(SettingsFileText().find("<Language>English</Language>"), std::string::npos);
 
   // Back to German: the Latin-1 bytes of the umlauts.
   ClickAt(10 + 27, 600 - 62 + 18);
-  EXPECT_EQ(o.Trophies.Caption, "Troph\xE4" "en");
-  EXPECT_EQ(o.Coins.Caption, "M\xFCnzsammler");
+  EXPECT_EQ(program->MainMenu.Trophies.Caption, "Troph\xE4" "en");
+  EXPECT_EQ(program->GamesMenu.Coins.Caption, "M\xFCnzsammler");
   EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 0  Erspielte Troph\xE4" "en: 0");
   EXPECT_NE(SettingsFileText().find("<Language>German</Language>"), std::string::npos);
 }
@@ -204,7 +219,7 @@ TEST_F(Shell, LanguageChosenOnTheMainMenuSurvivesARestart) {
   App->DestroyWindow(-1);
   ASSERT_TRUE(program->Startup());
   EXPECT_EQ(Settings.Language, TLanguage::English);
-  EXPECT_EQ(Objects().Map.Caption, "Map");
+  EXPECT_EQ(program->MainMenu.Map.Caption, "Map");
 }
 
 TEST_F(Shell, LanguageSwitchOnTheGamesMenuIsNotSavedAndActiveFlagDoesNothing) {
@@ -213,7 +228,7 @@ TEST_F(Shell, LanguageSwitchOnTheGamesMenuIsNotSavedAndActiveFlagDoesNothing) {
   EXPECT_EQ(SettingsFileText(), "");
   Main(200);
   ClickAt(75 + 27, 600 - 62 + 18);
-  EXPECT_EQ(Objects().Quiz.Description, "Play quiz");
+  EXPECT_EQ(program->GamesMenu.Quiz.Description, "Play quiz");
   EXPECT_EQ(SettingsFileText(), "");
 }
 
@@ -224,12 +239,12 @@ TEST_F(Shell, SettingsToggleAndBackRestoresTheStoredValues) {
   ClickAt(kButtonX, ButtonY(200));
   ClickAt(kButtonX, ButtonY(300));
   Frames(1);
-  EXPECT_EQ(Objects().Fullscreen.Caption, "Vollbild: An");
-  EXPECT_EQ(Objects().LowGraphics.Caption, "LowGraphicsMode: An");
+  EXPECT_EQ(program->SettingsScreen.Fullscreen.Caption, "Vollbild: An");
+  EXPECT_EQ(program->SettingsScreen.LowGraphics.Caption, "LowGraphicsMode: An");
   Back();
   Frames(1);
   EXPECT_EQ(Screen(), TActiveScreen::SettingsScreen);
-  EXPECT_EQ(Objects().Fullscreen.Caption, "Vollbild: Aus");
+  EXPECT_EQ(program->SettingsScreen.Fullscreen.Caption, "Vollbild: Aus");
   EXPECT_FALSE(Settings.LowGraphicsMode);
   EXPECT_FALSE(Display()->Fullscreen);
 }
@@ -252,13 +267,13 @@ TEST_F(Shell, ApplyingANewResolutionReopensTheWindowAndKeepsTheButtonsWhereTheyW
   Main(350);
   ClickAt(kButtonX, ButtonY(250));
   Frames(1);
-  EXPECT_EQ(Objects().Resolution.Caption, "Aufloesung: 1024x768");
+  EXPECT_EQ(program->SettingsScreen.Resolution.Caption, "Aufloesung: 1024x768");
   ClickAt(kButtonX, ButtonY(400));
   EXPECT_EQ(Screen(), TActiveScreen::MainMenu);
   EXPECT_EQ(Display()->Screen->w, 1024);
   EXPECT_EQ(Display()->Screen->h, 768);
   EXPECT_NE(SettingsFileText().find("<Width>1024</Width>"), std::string::npos);
-  EXPECT_EQ(Objects().Start.Position.x, (800 - 156) / 2);
+  EXPECT_EQ(program->MainMenu.Start.Position.x, (800 - 156) / 2);
   Frames(1);
   // The panel follows the new width: its left edge is at (1024 - 176) / 2 = 424.
   TovColor inside = PixelAt(430, 195), outside = PixelAt(420, 195);
@@ -294,11 +309,11 @@ TEST_F(Shell, EnglishResolutionCaptionsKeepTheirSpelling) {
   Start();
   Main(350);
   Frames(1);
-  EXPECT_EQ(Objects().Resolution.Caption, "Resolution: 800x600");
+  EXPECT_EQ(program->SettingsScreen.Resolution.Caption, "Resolution: 800x600");
   ClickAt(kButtonX, ButtonY(250));
   Frames(1);
-  EXPECT_EQ(Objects().Resolution.Caption, "Resulotion: 1024x768");
-  EXPECT_EQ(Objects().Apply.Caption, "Ok");
+  EXPECT_EQ(program->SettingsScreen.Resolution.Caption, "Resulotion: 1024x768");
+  EXPECT_EQ(program->SettingsScreen.Apply.Caption, "Ok");
 }
 
 TEST_F(Shell, PointsLabelIsRebuiltByTheBackButtonButNotByEscape) {
@@ -318,8 +333,8 @@ TEST_F(Shell, TrophiesStandEvery170PixelsPastTheRightEdge) {
   Start();
   Main(300);
   Frames(1);
-  EXPECT_EQ(Objects().Trophy.Position.x, 10 + 170 * 5);
-  EXPECT_EQ(Objects().Trophy.Position.y, 90);
+  EXPECT_EQ(program->TrophiesScreen.Trophy.Position.x, 10 + 170 * 5);
+  EXPECT_EQ(program->TrophiesScreen.Trophy.Position.y, 90);
 }
 
 TEST_F(Shell, FinishedGamesAreFreedInTheFirstFrameAwayFromTheGameScreen) {
@@ -327,7 +342,7 @@ TEST_F(Shell, FinishedGamesAreFreedInTheFirstFrameAwayFromTheGameScreen) {
   Main(200);
   ClickAt(kButtonX, ButtonY(300));  // Memory
   auto* memory = new FakeGame(&alive);
-  ::Shell().RunningMemory.reset(memory);
+  ::Shell().RunningGame.reset(new FakeHosted(memory, false));
   Frames(3);
   EXPECT_EQ(memory->Draws, 3);
   EXPECT_EQ(memory->Updates, 3);
@@ -338,13 +353,45 @@ TEST_F(Shell, FinishedGamesAreFreedInTheFirstFrameAwayFromTheGameScreen) {
   EXPECT_EQ(alive, 0);
 }
 
+// A game that paints the whole window itself (as the jump'n'run does) and records
+// the order in which the shell's step runs.
+class WholeWindowGame : public THostedGame {
+ public:
+  explicit WholeWindowGame(std::vector<std::string>* calls) : Calls(calls) {}
+  void Frame(const std::function<void()>& between) override {
+    Calls->push_back("frame");
+    between();
+  }
+  bool PaintsWholeWindow() const override { return true; }
+  std::vector<std::string>* Calls;
+};
+
+TEST_F(Shell, AGameThatPaintsTheWholeWindowGetsNoBackgroundAndNoJoker) {
+  Start();
+  Main(200);
+  ClickAt(kButtonX, ButtonY(200));  // Discover
+  std::vector<std::string> calls;
+  ::Shell().RunningGame.reset(new WholeWindowGame(&calls));
+  Frames(2);
+  TovColor under = PixelAt(400, 300);
+  EXPECT_EQ(std::make_tuple(under.r, under.g, under.b), std::make_tuple(255, 255, 255))
+      << "only the clear colour under a game that paints everything";
+  EXPECT_EQ(calls, (std::vector<std::string>{"frame", "frame"}));
+  EXPECT_FALSE(program->GameHost.Joker.Visible && program->GameHost.Joker.MouseOver());
+  Key(SDLK_ESCAPE);
+  Frames(1);
+  under = PixelAt(400, 300);
+  EXPECT_NE(std::make_tuple(under.r, under.g, under.b), std::make_tuple(255, 255, 255))
+      << "the games menu has its background again in its first frame";
+}
+
 TEST_F(Shell, QuizIsKeptOnTheQuizMapAndResumedByTheBackButton) {
   Start();
   Main(200);
   ClickAt(kButtonX, ButtonY(250));  // Quiz
   EXPECT_TRUE(::Shell().JokerAvailable);
   auto* quiz = new FakeGame(&alive);
-  ::Shell().RunningQuiz.reset(quiz);
+  ::Shell().RunningGame.reset(new FakeHosted(quiz, true));
   ClickAt(800 - 100 + 36, 500 + 45);  // the joker
   EXPECT_EQ(Screen(), TActiveScreen::QuizMap);
   Frames(2);
@@ -355,7 +402,7 @@ TEST_F(Shell, QuizIsKeptOnTheQuizMapAndResumedByTheBackButton) {
   EXPECT_FALSE(::Shell().JokerAvailable);
   EXPECT_EQ(quiz->Updates, updates + 1) << "one Update when the back button resumes the quiz";
   Frames(1);
-  EXPECT_EQ(Objects().Joker.GetClipRect().x, 72);
+  EXPECT_EQ(program->GameHost.Joker.GetClipRect().x, 72);
   ClickAt(800 - 100 + 36, 500 + 45);
   EXPECT_EQ(Screen(), TActiveScreen::InGame) << "the joker works once";
 }
@@ -364,7 +411,7 @@ TEST_F(Shell, EscapeOnTheQuizMapDropsTheQuiz) {
   Start();
   Main(200);
   ClickAt(kButtonX, ButtonY(250));
-  ::Shell().RunningQuiz.reset(new FakeGame(&alive));
+  ::Shell().RunningGame.reset(new FakeHosted(new FakeGame(&alive), true));
   ClickAt(800 - 100 + 36, 500 + 45);
   ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
   Key(SDLK_ESCAPE);
@@ -388,14 +435,14 @@ TEST_F(Shell, ALeftMenuGetsTheBackButtonInTheSameFrame) {
 
 namespace {
 
-int64_t AllRenders() {
+int64_t AllRenders(TProgram* program) {
   TScreenObjects& o = Objects();
   int64_t total = 0;
   for (TovTrueTypeFont* f : {&o.StatusFont, &o.HintFont, &o.CreditsFont, &o.NameFont, &o.PointsFont,
                              &o.FpsFont, &o.FooterFont})
     total += f->RenderCount();
-  for (TovButton* b : {&o.Start, &o.Map, &o.Trophies, &o.Settings, &o.Exit, &o.Discover, &o.Quiz,
-                       &o.Memory, &o.Coins, &o.Fullscreen, &o.Resolution, &o.LowGraphics, &o.Apply})
+  for (TovButton* b : {&program->MainMenu.Start, &program->MainMenu.Map, &program->MainMenu.Trophies, &program->MainMenu.Settings, &program->MainMenu.Exit, &program->GamesMenu.Discover, &program->GamesMenu.Quiz,
+                       &program->GamesMenu.Memory, &program->GamesMenu.Coins, &program->SettingsScreen.Fullscreen, &program->SettingsScreen.Resolution, &program->SettingsScreen.LowGraphics, &program->SettingsScreen.Apply})
     total += b->Font->RenderCount();
   return total;
 }
@@ -405,11 +452,11 @@ TEST_F(Shell, SteadyFramesRenderNoTextAgain) {
   Key(SDLK_f);  // footer on
   HoverAt(kButtonX, ButtonY(250));
   Frames(3);
-  int64_t settled = AllRenders();
+  int64_t settled = AllRenders(program.get());
   Frames(20);
-  EXPECT_EQ(AllRenders(), settled) << "unchanged texts are drawn from their cached renderings";
+  EXPECT_EQ(AllRenders(program.get()), settled) << "unchanged texts are drawn from their cached renderings";
   HoverAt(kButtonX, ButtonY(300));
-  EXPECT_GT(AllRenders(), settled) << "a changed hint renders once";
+  EXPECT_GT(AllRenders(program.get()), settled) << "a changed hint renders once";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Screen.h"
+#include "framework/TovSprite.h"
 
 // Recomposes the points label from the profile in the current language.
 void BuildPointsLabel();
@@ -9,5 +10,8 @@ void BuildPointsLabel();
 // One trophy picture per trophy won, every 170 pixels from the left.
 class TTrophiesScreen : public TScreen {
  public:
+  void Load() override;
   void Handle() override;
+
+  TovSprite Trophy;
 };

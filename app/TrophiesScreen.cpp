@@ -1,10 +1,10 @@
-#include "app/Trophies.h"
+#include "app/TrophiesScreen.h"
 
 #include <string>
 
-#include "appdata/Profile.h"
-#include "app/ScreenObjects.h"
 #include "app/ShellState.h"
+#include "appdata/Profile.h"
+#include "appdata/Resources.h"
 #include "appdata/Texts.h"
 
 void BuildPointsLabel() {
@@ -12,10 +12,14 @@ void BuildPointsLabel() {
                         Tr(Texts::TrophiesPrefix) + std::to_string(Profile().Trophies);
 }
 
+void TTrophiesScreen::Load() {
+  Trophy.LoadImage(ImagePath() + "pokal.png");
+  Trophy.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+}
+
 void TTrophiesScreen::Handle() {
-  TovSprite& trophy = Objects().Trophy;
   for (int32_t i = 0; i < Profile().Trophies; ++i) {
-    trophy.Position = MakeVector2i(10 + 170 * i, 90);
-    trophy.Draw();
+    Trophy.Position = MakeVector2i(10 + 170 * i, 90);
+    Trophy.Draw();
   }
 }

@@ -1,0 +1,68 @@
+#include "app/FilterStrip.h"
+
+#include <memory>
+
+#include "appdata/Resources.h"
+#include "appdata/Settings.h"
+#include "appdata/Texts.h"
+
+namespace {
+std::unique_ptr<TFilterStrip> gStrip;
+
+void SetUpOverlaySprite(TovSprite& sprite, const char* file, TovVector2i position) {
+  sprite.LoadImage(ImagePath() + file, MakeRect(0, 0, 40, 40));
+  sprite.Position = position;
+  sprite.SetColorKeyFromPixel(MakeVector2i(0, 0));
+  sprite.Alpha = 225;
+  sprite.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+}
+
+void SetUpFilterButton(TovButton& button, int32_t x, int32_t y) {
+  button.LoadImage(ImagePath() + "button_s.png", MakeRect(0, 0, 105, 25));
+  button.LoadFont(DefaultFontFile(), 10);
+  button.Position = MakeVector2i(x, y);
+}
+}  // namespace
+
+TFilterStrip& FilterStrip() {
+  if (!gStrip) gStrip.reset(new TFilterStrip());
+  return *gStrip;
+}
+
+void FreeFilterStrip() { gStrip.reset(); }
+
+void TFilterStrip::Load() {
+  SetUpOverlaySprite(Search, "search.png", MakeVector2i(Settings.Width - 100, 20));
+  SetUpOverlaySprite(Switch, "switch.png", MakeVector2i(Settings.Width - 145, 20));
+  struct Placement {
+    TovButton* button;
+    int32_t x, y;
+  } filters[] = {{&Sights, 158, 8},       {&Nightlife, 158, 41}, {&Restaurants, 271, 41},
+                 {&Shops, 271, 8},        {&Culture, 384, 8},    {&Leisure, 384, 41},
+                 {&Businessman, 172, 41}, {&Student, 172, 8},    {&Family, 285, 8},
+                 {&Tourist, 285, 41},     {&EatingOut, 420, 8},  {&GoingOut, 420, 41}};
+  for (const Placement& f : filters) SetUpFilterButton(*f.button, f.x, f.y);
+  LeftMapLabel.LoadImage(ImagePath() + "map_stxt.png", MakeRect(0, 0, 13, 66));
+  LeftMapLabel.Position = MakeVector2i(152, 7);
+  LeftMapLabel.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  RightMapLabel.LoadImage(ImagePath() + "map_stxt.png", MakeRect(13, 0, 13, 66));
+  RightMapLabel.Position = MakeVector2i(400, 7);
+  RightMapLabel.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+}
+
+void TFilterStrip::SetTexts() {
+  struct Caption {
+    TovButton* button;
+    const TLocalized* text;
+  } captions[] = {{&Sights, &Texts::Sights},           {&Nightlife, &Texts::Nightlife},
+                  {&Restaurants, &Texts::Restaurants}, {&Shops, &Texts::Shops},
+                  {&Culture, &Texts::Culture},         {&Leisure, &Texts::Leisure},
+                  {&Businessman, &Texts::Businessman}, {&Student, &Texts::Student},
+                  {&Family, &Texts::Family},           {&Tourist, &Texts::Tourist},
+                  {&EatingOut, &Texts::EatingOut},     {&GoingOut, &Texts::GoingOut}};
+  for (const Caption& c : captions) c.button->Caption = Tr(*c.text);
+  // map_stxt.png: German left and right labels at x 0 and 13, English at 26 and 39.
+  int32_t labelX = Settings.Language == TLanguage::German ? 0 : 26;
+  LeftMapLabel.SetClipRect(MakeRect(labelX, 0, 13, 66));
+  RightMapLabel.SetClipRect(MakeRect(labelX + 13, 0, 13, 66));
+}

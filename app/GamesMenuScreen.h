@@ -1,0 +1,19 @@
+// The games menu: one button per game. A click creates the game through the game
+// factory and asks for the game screen.
+#pragma once
+
+#include "app/Screen.h"
+#include "app/ShellState.h"
+#include "framework/TovButton.h"
+
+class TGamesMenuScreen : public TScreen {
+ public:
+  void Load() override;
+  void SetTexts() override;
+  void Handle() override;
+
+  TovButton Discover, Quiz, Memory, Coins;
+};
+
+// Starts a game: it becomes the running game and the game screen comes next.
+void EnterGame(TActiveGame game);

@@ -1,0 +1,16 @@
+// The main menu: language flags, the map provider's credits, and the buttons to
+// the games menu, the city map, trophies, settings and Exit. Escape ends the game.
+#pragma once
+
+#include "app/Screen.h"
+#include "framework/TovButton.h"
+
+class TMainMenuScreen : public TScreen {
+ public:
+  void Load() override;
+  void SetTexts() override;
+  void Handle() override;
+  void Escape() override;
+
+  TovButton Start, Map, Trophies, Settings, Exit;
+};
