@@ -1,0 +1,102 @@
+// Every shell screen, in both languages and at both window sizes, must stay pixel
+// for pixel what it was when the frame work was made cheaper. The digests of the
+// reference frames are kept in reference_frames.txt beside this file; a mismatch
+// saves the frame as <build>/screenshots/reference_<case>.png for a look.
+// After an intended change of a screen's look, run this test with
+// VELMORA_UPDATE_REFERENCE=1 and commit the rewritten table.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "appdata/Profile.h"
+#include "framework/Pixels.h"
+#include "support/Scenario.h"
+
+namespace {
+
+struct FrameCase {
+  const char* screen;
+  int menuButtonTop;  // main-menu button that leads there; 0 stays on the main menu
+  int gamesButtonTop; // then the games-menu button, if any
+};
+
+const std::string kTable = std::string(VELMORA_TEST_SOURCE_DIR) + "/scenario/reference_frames.txt";
+
+std::map<std::string, std::string> ReadTable() {
+  std::map<std::string, std::string> table;
+  std::ifstream in(kTable);
+  std::string name, digest;
+  while (in >> name >> digest) table[name] = digest;
+  return table;
+}
+
+void WriteEntry(const std::string& name, const std::string& digest) {
+  std::map<std::string, std::string> table = ReadTable();
+  table[name] = digest;
+  std::ofstream out(kTable, std::ios::trunc);
+  for (const auto& [n, d] : table) out << n << ' ' << d << '\n';
+}
+
+// FNV-1a over the r, g, b of every pixel, row by row: equal digests, equal pictures.
+std::string FrameDigest() {
+  SDL_Surface* screen = Display()->Screen;
+  uint64_t hash = 1469598103934665603ull;
+  for (int y = 0; y < screen->h; ++y)
+    for (int x = 0; x < screen->w; ++x) {
+      Uint8 c[3];
+      SDL_GetRGB(GetPixel(screen, x, y), screen->format, &c[0], &c[1], &c[2]);
+      for (Uint8 v : c) hash = (hash ^ v) * 1099511628211ull;
+    }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+class ReferenceFrames
+    : public ScenarioTest,
+      public ::testing::WithParamInterface<std::tuple<FrameCase, const char*, int>> {};
+
+TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
+  auto [c, language, width] = GetParam();
+  int height = width == 800 ? 600 : 768;
+  WriteSettings(std::string("<Settings><Width>") + std::to_string(width) + "</Width><Height>" +
+                std::to_string(height) + "</Height><Language>" + language + "</Language></Settings>");
+  Profile().Trophies = 3;
+  Profile().Points = 420;
+  Start();
+  int buttonX = (width - 156) / 2 + 78;
+  if (c.menuButtonTop) ClickAt(buttonX, ButtonY(c.menuButtonTop));
+  if (c.gamesButtonTop) ClickAt(buttonX, ButtonY(c.gamesButtonTop));
+  Key(SDLK_f);                          // the footer with rate and version
+  HoverAt(buttonX, ButtonY(250));       // one button hovered, its hint shown
+  Frames(3);
+  std::string name = std::string(c.screen) + "_" + language + "_" + std::to_string(width);
+  std::string digest = FrameDigest();
+  Frames(1);
+  EXPECT_EQ(FrameDigest(), digest) << "a steady frame repeats the one before";
+  if (std::getenv("VELMORA_UPDATE_REFERENCE")) {
+    WriteEntry(name, digest);
+    return;
+  }
+  auto table = ReadTable();
+  ASSERT_TRUE(table.count(name)) << "no reference for " << name << " in " << kTable;
+  if (table[name] != digest) Screenshot("reference_" + name);
+  EXPECT_EQ(digest, table[name]) << name << " differs from its reference picture";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ReferenceFrames::ParamType>& info) {
+  auto [c, language, width] = info.param;
+  return std::string(c.screen) + "_" + language + "_" + std::to_string(width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, ReferenceFrames,
+    ::testing::Combine(::testing::Values(FrameCase{"main_menu", 0, 0}, FrameCase{"games_menu", 200, 0},
+                                         FrameCase{"trophies", 300, 0}, FrameCase{"settings", 350, 0},
+                                         FrameCase{"coins_game", 200, 350}),
+                       ::testing::Values("German", "English"), ::testing::Values(800, 1024)),
+    CaseName);
+
+}  // namespace
