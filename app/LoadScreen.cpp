@@ -38,7 +38,7 @@ void TLoadScreen::Draw() {
   DrawScreenLine(bx + bw + 1, by - 1, bx + bw + 1, by + bh - 1, black);
   DrawScreenLine(bx - 1, by + bh, bx + bw + 1, by + bh, black);
   if (StepCount > 0) FillScreenRect(MakeRect(bx, by, BarWidth(), bh), BarColor);
-  display->Flip();
+  display->FlipWithoutDelay();
 }
 
 void TLoadScreen::Step() {

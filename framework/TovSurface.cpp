@@ -88,13 +88,23 @@ void TovSurface::SetClearColor(TovColor color) { ClearColor = color; }
 
 void TovSurface::Flip() {
   if (FrameLimit) SDL_framerateDelay(&FrameManager);
+  FlipWithoutDelay();
+}
+
+void TovSurface::FlipWithoutDelay() {
   if (Screen) SDL_Flip(Screen);
   PumpEvents();
 }
 
+// The frame manager keeps its pace from the frame count since the rate was set:
+// setting it again, even to the same rate, restarts the count and loses the
+// wait of the frame in progress, so only a new rate is passed on.
 void TovSurface::SetFramerate(int32_t framesPerSecond) {
-  if (framesPerSecond > 0) SDL_setFramerate(&FrameManager, framesPerSecond);
+  if (framesPerSecond > 0 && uint32_t(framesPerSecond) != FrameManager.rate)
+    SDL_setFramerate(&FrameManager, framesPerSecond);
 }
+
+uint32_t TovSurface::PacedFrames() const { return FrameManager.framecount; }
 
 int32_t TovSurface::GetFramerate() { return SDL_getFramerate(&FrameManager); }
 

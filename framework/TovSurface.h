@@ -34,7 +34,13 @@ class TovSurface : public TovObject {
   void SetClearColor(TovColor color);
   // Waits for the frame manager (when the limit is on), flips, pumps events.
   void Flip();
+  // Flips and pumps at once, outside the frame pace (the loading screen's steps).
+  void FlipWithoutDelay();
+  // A rate of 1 or more; the pace runs on undisturbed while the rate stays.
   void SetFramerate(int32_t framesPerSecond);
+  // Frames paced since the count last started: a new rate starts it afresh, and
+  // so does a frame that came too late to keep the pace.
+  uint32_t PacedFrames() const;
   int32_t GetFramerate();
   int32_t GetWidth() const { return Width; }
   int32_t GetHeight() const { return Height; }

@@ -120,6 +120,20 @@ TEST_F(DisplayWindow, DestroyWindowOnlyForIndexMinusOne) {
   EXPECT_EQ(Display(), nullptr);
 }
 
+TEST_F(DisplayWindow, SettingTheSameRateKeepsThePace) {
+  // 10 frames a second: a pause of 100 ms would be needed to lose the pace here.
+  display->FrameLimit = true;
+  display->SetFramerate(10);
+  display->Flip();
+  display->Flip();
+  uint32_t paced = display->PacedFrames();
+  ASSERT_GE(paced, 1u);
+  display->SetFramerate(10);  // every frame sets its screen's rate
+  EXPECT_EQ(display->PacedFrames(), paced) << "the same rate must not restart the count";
+  display->SetFramerate(20);
+  EXPECT_EQ(display->PacedFrames(), 0u) << "a new rate starts a new count";
+}
+
 TEST_F(DisplayWindow, FramerateIgnoresZeroAndNegative) {
   EXPECT_EQ(display->GetFramerate(), 60);
   display->SetFramerate(120);

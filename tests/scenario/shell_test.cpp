@@ -191,7 +191,6 @@ TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
   Start();
   ClickAt(75 + 27, 600 - 62 + 18);
   EXPECT_EQ(Settings.Language, TLanguage::English);
-  TScreenObjects& o = Objects();
   EXPECT_EQ(program->MainMenu.Start.Description, "Shows the game menu");
   EXPECT_EQ(program->MainMenu.Trophies.Caption, "Trophies");
   EXPECT_EQ(program->GamesMenu.Coins.Caption, "Coins Collector");

@@ -1,0 +1,54 @@
+// The frame work of every shell screen (all a frame does but the frame delay; the
+// dummy driver's flip copies nothing), at 800x600 and 1024x768 in both languages,
+// reported beside a memcpy of the frame's bytes measured in the same run:
+// x_memcpy = frame time / memcpy time. Run: build/bin/shell_frames_bench
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "support/ProgramRig.h"
+
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  TActiveScreen screen;
+};
+
+const ScreenCase kScreens[] = {{"main_menu", TActiveScreen::MainMenu},
+                               {"games_menu", TActiveScreen::GamesMenu},
+                               {"settings", TActiveScreen::SettingsScreen},
+                               {"trophies", TActiveScreen::TrophiesScreen}};
+
+void FrameWork(benchmark::State& state, ScreenCase c, int32_t width, TLanguage language) {
+  TProgramRig& rig = TProgramRig::At(width, width == 800 ? 600 : 768);
+  // The pointer rests on the second large button: one button hovered, its hint shown.
+  rig.Show(c.screen, language, (width - 156) / 2 + 78, 268);
+  double floor = FrameMemcpyNanoseconds();
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) rig.Frame();
+  double perFrame = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+                    double(state.iterations());
+  state.counters["memcpy_ns"] = floor;
+  state.counters["x_memcpy"] = perFrame / floor;
+}
+
+void RegisterAll() {
+  for (int32_t width : {800, 1024})
+    for (const ScreenCase& c : kScreens)
+      for (TLanguage language : {TLanguage::German, TLanguage::English}) {
+        std::string name = std::string(c.name) + "/" + std::to_string(width) +
+                           (language == TLanguage::German ? "/de" : "/en");
+        benchmark::RegisterBenchmark(name.c_str(), FrameWork, c, width, language)->MinTime(0.2);
+      }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TProgramRig::StopAll();
+  return 0;
+}

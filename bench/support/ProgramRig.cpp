@@ -1,0 +1,98 @@
+#include "support/ProgramRig.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/ScreenObjects.h"
+#include "app/FilterStrip.h"
+#include "appdata/Settings.h"
+#include "framework/TAppContainer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+TProgramRig* gRig = nullptr;
+
+void PushMotion(int32_t x, int32_t y) {
+  // The input record takes the pointer from the event queue.
+  SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+}
+}  // namespace
+
+TProgramRig& TProgramRig::At(int32_t width, int32_t height) {
+  if (gRig && (gRig->W != width || gRig->H != height)) StopAll();
+  if (!gRig) gRig = new TProgramRig(width, height);
+  return *gRig;
+}
+
+void TProgramRig::StopAll() {
+  delete gRig;
+  gRig = nullptr;
+}
+
+TProgramRig::TProgramRig(int32_t width, int32_t height) : W(width), H(height) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string real = ExecutableDirectory() + "../resources/";
+  Root = (fs::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()))).string();
+  fs::remove_all(Root);
+  fs::create_directories(Root + "/bin");
+  fs::create_directories(Root + "/resources/data");
+  fs::create_directory_symlink(fs::absolute(real + "images"), Root + "/resources/images");
+  fs::create_directory_symlink(fs::absolute(real + "fonts"), Root + "/resources/fonts");
+  for (const auto& entry : fs::directory_iterator(real + "data"))
+    if (entry.path().filename() != "settings.xml")
+      fs::copy(entry.path(), Root + "/resources/data/" + entry.path().filename().string(),
+               fs::copy_options::recursive);
+  std::ofstream(Root + "/resources/data/settings.xml")
+      << "<Settings><Width>" << width << "</Width><Height>" << height << "</Height></Settings>";
+  OverrideExecutableDirectory(Root + "/bin/");
+  FrameworkStartup();
+  Shell() = TShellState();
+  Settings = TSettings();
+  Body.reset(new TProgram());
+  if (!Body->Startup()) std::abort();
+  Display()->FrameLimit = false;
+}
+
+TProgramRig::~TProgramRig() {
+  Body->Shutdown();
+  Body.reset();
+  Shell() = TShellState();
+  FrameworkShutdown();
+  OverrideExecutableDirectory("");
+  fs::remove_all(Root);
+}
+
+void TProgramRig::Show(TActiveScreen screen, TLanguage language, int32_t x, int32_t y) {
+  if (Settings.Language != language) {
+    Settings.Language = language;
+    TScreen::SetTextsEverywhere();
+  }
+  Shell().ActiveScreen = screen;
+  PushMotion(x, y);
+  for (int i = 0; i < 5; ++i) Body->Frame();
+  Shell().ActiveScreen = screen;  // a screen's own frame may not leave it
+  for (int i = 0; i < 5; ++i) Body->Frame();
+}
+
+double FrameMemcpyNanoseconds() {
+  TovSurface* display = Display();
+  const size_t bytes = size_t(display->GetWidth()) * display->GetHeight() * 4;
+  std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
+  std::vector<double> samples;
+  for (int round = 0; round < 101; ++round) {
+    auto start = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    asm volatile("" : : "r"(to.data()) : "memory");
+    samples.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(samples.begin(), samples.begin() + 50, samples.end());
+  return samples[50];
+}
