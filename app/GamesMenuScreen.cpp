@@ -32,12 +32,16 @@ void TGamesMenuScreen::Handle() {
   TShellState& shell = Shell();
   shell.HintText.clear();
   shell.ActiveGame = TActiveGame::NoGame;
-  FlagSteps(false);
-  Objects().OsmLogo.Draw();
-  MenuPanel(400);
+  FlagClicks(false);
+  Layer.Show(TActiveScreen::GamesMenu, 0, [] {
+    Objects().OsmLogo.Draw();
+    MenuPanel(400);
+    StatusBarAndBox();
+  });
+  DrawFlags();
   ButtonStep(Memory, [] { EnterGame(TActiveGame::MemoryGame); });
   ButtonStep(Discover, [] { EnterGame(TActiveGame::JumpAndRun); });
   ButtonStep(Quiz, [] { EnterGame(TActiveGame::QuizGame); });
   ButtonStep(Coins, [] { EnterGame(TActiveGame::CoinsCollector); });
-  StatusBarAndBox();
+  HintLine();
 }

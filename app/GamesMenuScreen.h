@@ -4,15 +4,20 @@
 
 #include "app/Screen.h"
 #include "app/ShellState.h"
+#include "app/StaticLayer.h"
 #include "framework/TovButton.h"
 
 class TGamesMenuScreen : public TScreen {
  public:
   void Load() override;
   void SetTexts() override;
+  bool ComposesBackground() const override { return true; }
   void Handle() override;
 
   TovButton Discover, Quiz, Memory, Coins;
+
+ private:
+  TStaticLayer Layer;
 };
 
 // Starts a game: it becomes the running game and the game screen comes next.

@@ -31,17 +31,21 @@ void TMainMenuScreen::Handle() {
   TScreenObjects& o = Objects();
   shell.HintText.clear();
   shell.ActiveGame = TActiveGame::NoGame;
-  FlagSteps(true);
-  o.CreditsFont.DrawText(MakeVector2i(0, ::Settings.Height - 40), shell.CreditsLine, TovAlign::None,
-                         TovAlign::Center);
-  o.OsmLogo.Draw();
-  MenuPanel(450);
+  FlagClicks(true);
+  Layer.Show(TActiveScreen::MainMenu, 0, [&] {
+    o.CreditsFont.DrawText(MakeVector2i(0, ::Settings.Height - 40), shell.CreditsLine, TovAlign::None,
+                           TovAlign::Center);
+    o.OsmLogo.Draw();
+    MenuPanel(450);
+    StatusBarAndBox();
+  });
+  DrawFlags();
   ButtonStep(Start, [] { RequestScreen(TActiveScreen::GamesMenu); });
   ButtonStep(Map, [] { RequestScreen(TActiveScreen::CityMap); });
   ButtonStep(Trophies, [] { RequestScreen(TActiveScreen::TrophiesScreen); });
   ButtonStep(Settings, [] { RequestScreen(TActiveScreen::SettingsScreen); });
   ButtonStep(Exit, [] { App->Stop(); });
-  StatusBarAndBox();
+  HintLine();
 }
 
 void TMainMenuScreen::Escape() { App->Stop(); }

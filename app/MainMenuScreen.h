@@ -3,14 +3,19 @@
 #pragma once
 
 #include "app/Screen.h"
+#include "app/StaticLayer.h"
 #include "framework/TovButton.h"
 
 class TMainMenuScreen : public TScreen {
  public:
   void Load() override;
   void SetTexts() override;
+  bool ComposesBackground() const override { return true; }
   void Handle() override;
   void Escape() override;
 
   TovButton Start, Map, Trophies, Settings, Exit;
+
+ private:
+  TStaticLayer Layer;
 };

@@ -11,17 +11,19 @@ constexpr int32_t kButtonWidth = 156;
 constexpr int32_t kPanelHalfWidth = 88;  // the panel is 176 wide: 10 px around the buttons
 constexpr int32_t kFlagWidth = 55, kFlagHeight = 37;
 
-void FlagStep(TovSprite& flag, int32_t column, TLanguage language, bool save) {
-  TShellState& shell = Shell();
-  flag.Draw();
-  bool over = flag.MouseOver();
-  flag.SetClipRect(MakeRect(column * kFlagWidth, over ? kFlagHeight : 0, kFlagWidth, kFlagHeight));
-  if (over) shell.HintText = flag.Description;
+void FlagClick(const TovSprite& flag, TLanguage language, bool save) {
   if (flag.Clicked() && Settings.Language != language) {
     Settings.Language = language;
     TScreen::SetTextsEverywhere();
     if (save) SaveSettings();
   }
+}
+
+void DrawFlag(TovSprite& flag, int32_t column) {
+  flag.Draw();
+  bool over = flag.MouseOver();
+  flag.SetClipRect(MakeRect(column * kFlagWidth, over ? kFlagHeight : 0, kFlagWidth, kFlagHeight));
+  if (over) Shell().HintText = flag.Description;
 }
 }  // namespace
 
@@ -54,9 +56,19 @@ void ButtonStep(TovButton& button, const std::function<void()>& action) {
   if (button.Clicked()) action();
 }
 
-void FlagSteps(bool save) {
-  FlagStep(Objects().GermanFlag, 0, TLanguage::German, save);
-  FlagStep(Objects().EnglishFlag, 1, TLanguage::English, save);
+void FlagClicks(bool save) {
+  FlagClick(Objects().GermanFlag, TLanguage::German, save);
+  FlagClick(Objects().EnglishFlag, TLanguage::English, save);
+}
+
+void DrawFlags() {
+  DrawFlag(Objects().GermanFlag, 0);
+  DrawFlag(Objects().EnglishFlag, 1);
+}
+
+void HintLine() {
+  const std::string& hint = Shell().HintText;
+  if (!hint.empty()) Objects().HintFont.DrawText(MakeVector2i(0, 0), hint, TovAlign::End, TovAlign::Center);
 }
 
 void StatusBarAndBox() {
@@ -64,8 +76,6 @@ void StatusBarAndBox() {
   TShellState& shell = Shell();
   int32_t width = Settings.Width, height = Settings.Height;
   DrawShadeBox(0, height - 16, width, height);
-  if (!shell.HintText.empty())
-    o.HintFont.DrawText(MakeVector2i(0, 0), shell.HintText, TovAlign::End, TovAlign::Center);
   if (!shell.PointsLabel.empty()) {
     DrawShadeBox(width - o.StatusFont.MeasureWidth(shell.PointsLabel) - 2, 80, width, 108);
     o.NameFont.DrawText(MakeVector2i(0, 80), Profile().Name, TovAlign::None, TovAlign::End);

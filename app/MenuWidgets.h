@@ -22,8 +22,12 @@ void MenuPanel(int32_t bottom);
 // Draws a large button, chooses its clip for the next frame, sets the hint while
 // the pointer is over it, and runs the action when it was clicked.
 void ButtonStep(TovButton& button, const std::function<void()>& action);
-// Both language flags; a click on the other language switches every text, and
-// `save` stores the change (main menu only).
-void FlagSteps(bool save);
-// The status bar with the hint, and the box with the player's name and points.
+// A click on the other language's flag switches every text, and `save` stores
+// the change (main menu only). Runs before the frame draws anything that shows text.
+void FlagClicks(bool save);
+// Both language flags, their hover pictures (from the next frame) and hints.
+void DrawFlags();
+// The status bar and the box with the player's name and points: the static part.
 void StatusBarAndBox();
+// The hint of the widget under the pointer, on the status bar.
+void HintLine();

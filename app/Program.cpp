@@ -8,6 +8,7 @@
 #include "app/FilterStrip.h"
 #include "app/GameFactory.h"
 #include "app/LoadScreen.h"
+#include "app/StaticLayer.h"
 #include "appdata/Resources.h"
 #include "app/ScreenObjects.h"
 #include "appdata/Settings.h"
@@ -19,9 +20,6 @@
 
 namespace {
 constexpr int32_t kLoadSteps = 7;
-// Left half of the background picture is the main menu's, the right half the others'.
-const TovRect kMainBackground{0, 0, 800, 600};
-const TovRect kOtherBackground{800, 0, 800, 600};
 
 void SetUpFlags(TScreenObjects& o) {
   o.GermanFlag.LoadImage(ImagePath() + "langflag.jpg", MakeRect(0, 0, 55, 37));
@@ -148,11 +146,10 @@ TScreen& TProgram::CurrentScreen() { return ScreenFor(Shell().ActiveScreen); }
 
 void TProgram::Frame() {
   TovSurface* display = Display();
-  display->Clear();
   ReleaseLeftGame();
-  DrawBackground();
-  GlobalKeys();
   TScreen& screen = CurrentScreen();
+  if (!screen.ComposesBackground()) DrawBackground();
+  GlobalKeys();
   display->SetFramerate(screen.FrameRate());
   screen.Handle();
   Objects().Header.Draw();
@@ -170,16 +167,16 @@ void TProgram::ReleaseLeftGame() {
   shell.RunningGame.reset();
 }
 
+// Clears and draws the background for screens that do not compose their own;
+// the map and a game that paints the whole window get a clear screen only.
 void TProgram::DrawBackground() {
   TShellState& shell = Shell();
-  TovSprite& background = Objects().Background;
-  if (shell.ActiveScreen == TActiveScreen::MainMenu)
-    background.SetClipRect(kMainBackground);
-  else if (shell.ActiveScreen != TActiveScreen::CityMap)
-    background.SetClipRect(kOtherBackground);
   bool gamePaints = shell.ActiveScreen == TActiveScreen::InGame && shell.RunningGame &&
                     shell.RunningGame->PaintsWholeWindow();
-  if (shell.ActiveScreen != TActiveScreen::CityMap && !gamePaints) background.Draw();
+  if (shell.ActiveScreen == TActiveScreen::CityMap || gamePaints)
+    Display()->Clear();
+  else
+    DrawShellBackground(shell.ActiveScreen);
 }
 
 void TProgram::GlobalKeys() {

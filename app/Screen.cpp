@@ -29,6 +29,7 @@ void TScreen::Back() { RequestScreen(TActiveScreen::MainMenu); }
 void TScreen::SetTextsEverywhere() {
   for (TScreen* screen : LiveScreens()) screen->SetTexts();
   BuildPointsLabel();
+  ++Shell().LookVersion;
 }
 
 void DrawShadeBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

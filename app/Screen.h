@@ -16,6 +16,9 @@ class TScreen {
   TScreen& operator=(const TScreen&) = delete;
 
   virtual int32_t FrameRate() const { return 60; }
+  // The screen puts the background down itself (from its cached static layer);
+  // the program then neither clears nor draws the background for it.
+  virtual bool ComposesBackground() const { return false; }
   // Creates and places the screen's widgets (start-up, positions from the stored size).
   virtual void Load() {}
   // Captions, hints and labels in the current language.

@@ -34,6 +34,11 @@ void TSettingsScreen::Load() {
 }
 
 void TSettingsScreen::SetCaptions() {
+  uint64_t key = MixKey(0, uint64_t(Settings.Fullscreen) | uint64_t(Settings.LowGraphicsMode) << 1 |
+                               uint64_t(Settings.Language) << 2);
+  key = MixKey(key, uint64_t(uint32_t(Settings.Width)) << 32 | uint32_t(Settings.Height));
+  if (key == CaptionKey) return;
+  CaptionKey = key;
   Fullscreen.Caption = Tr(Settings.Fullscreen ? Texts::FullscreenOn : Texts::FullscreenOff);
   if (Settings.Width == 800 && Settings.Height == 600) Resolution.Caption = Tr(Texts::Resolution800);
   if (Settings.Width == 1024 && Settings.Height == 768) Resolution.Caption = Tr(Texts::Resolution1024);
@@ -43,7 +48,8 @@ void TSettingsScreen::SetCaptions() {
 
 void TSettingsScreen::Handle() {
   TScreenObjects& o = Objects();
-  DrawShadeBox((Settings.Width - 176) / 2, 190, (Settings.Width + 176) / 2, 450);
+  Layer.Show(TActiveScreen::SettingsScreen, 0,
+             [] { DrawShadeBox((Settings.Width - 176) / 2, 190, (Settings.Width + 176) / 2, 450); });
   SetCaptions();
   TovButton* buttons[] = {&Fullscreen, &Resolution, &LowGraphics, &Apply};
   for (TovButton* button : buttons) button->Draw();

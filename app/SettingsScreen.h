@@ -4,11 +4,13 @@
 #pragma once
 
 #include "app/Screen.h"
+#include "app/StaticLayer.h"
 #include "framework/TovButton.h"
 
 class TSettingsScreen : public TScreen {
  public:
   void Load() override;
+  bool ComposesBackground() const override { return true; }
   void Handle() override;
   void Back() override;
   void Escape() override;
@@ -16,6 +18,9 @@ class TSettingsScreen : public TScreen {
   TovButton Fullscreen, Resolution, LowGraphics, Apply;
 
  private:
-  // The captions follow the values in memory, so they are set every frame.
+  // The captions follow the values in memory; they are composed again only when
+  // one of those values (or the language) changed.
   void SetCaptions();
+  uint64_t CaptionKey = 0;
+  TStaticLayer Layer;
 };

@@ -39,6 +39,9 @@ struct TShellState {
   std::string HintText;
   std::string PointsLabel;
   std::string CreditsLine;
+  // Bumped whenever a shell text or the points label changes: cached screen
+  // layers that show them are composed afresh.
+  uint64_t LookVersion = 0;
   // The game the game screen hosts; none on the other screens (but the map look).
   std::unique_ptr<THostedGame> RunningGame;
 };

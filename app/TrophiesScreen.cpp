@@ -10,6 +10,7 @@
 void BuildPointsLabel() {
   Shell().PointsLabel = Tr(Texts::PointsPrefix) + std::to_string(Profile().Points) +
                         Tr(Texts::TrophiesPrefix) + std::to_string(Profile().Trophies);
+  ++Shell().LookVersion;
 }
 
 void TTrophiesScreen::Load() {
@@ -18,8 +19,10 @@ void TTrophiesScreen::Load() {
 }
 
 void TTrophiesScreen::Handle() {
-  for (int32_t i = 0; i < Profile().Trophies; ++i) {
-    Trophy.Position = MakeVector2i(10 + 170 * i, 90);
-    Trophy.Draw();
-  }
+  Layer.Show(TActiveScreen::TrophiesScreen, uint64_t(uint32_t(Profile().Trophies)), [this] {
+    for (int32_t i = 0; i < Profile().Trophies; ++i) {
+      Trophy.Position = MakeVector2i(10 + 170 * i, 90);
+      Trophy.Draw();
+    }
+  });
 }

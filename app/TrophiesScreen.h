@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Screen.h"
+#include "app/StaticLayer.h"
 #include "framework/TovSprite.h"
 
 // Recomposes the points label from the profile in the current language.
@@ -11,7 +12,11 @@ void BuildPointsLabel();
 class TTrophiesScreen : public TScreen {
  public:
   void Load() override;
+  bool ComposesBackground() const override { return true; }
   void Handle() override;
 
   TovSprite Trophy;
+
+ private:
+  TStaticLayer Layer;
 };

@@ -61,7 +61,11 @@ void TovSprite::ConvertToDisplayFormat(TovDisplayFormatMode mode) {
   Converted = true;
   bool opaque;
   switch (mode) {
-    case TovDisplayFormatMode::Auto: opaque = ImageType == "BMP"; break;
+    // A picture without an alpha channel or colour key (a JPEG photo, an RGB PNG)
+    // gains nothing from per-pixel alpha but the cost of blending every pixel.
+    case TovDisplayFormatMode::Auto:
+      opaque = ImageType == "BMP" || (Image->format->Amask == 0 && !(Image->flags & SDL_SRCCOLORKEY));
+      break;
     case TovDisplayFormatMode::Opaque: opaque = true; break;
     case TovDisplayFormatMode::Alpha: opaque = false; break;
     default: return;

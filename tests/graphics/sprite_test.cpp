@@ -9,6 +9,7 @@
 #include "framework/TovSprite.h"
 #include "graphics/GraphicsFixtures.h"
 #include "support/Harness.h"
+#include "support/Screenshot.h"
 
 namespace {
 constexpr uint32_t kMagenta = 0xFF00FFFF, kBlue = 0x2040C0FF, kRed = 0xE02010FF;
@@ -118,9 +119,10 @@ TEST_F(SpriteTest, LoadFailuresLogOneLineAndKeepThePreviousImage) {
   EXPECT_GE(CountLogLines("cut.png: "), 2);
 }
 
-TEST_F(SpriteTest, ImageTypeDecidesTheAutoFormat) {
+TEST_F(SpriteTest, AutoFormatKeepsAlphaOnlyForPicturesThatHaveIt) {
   SDL_Surface* bmp = SDL_CreateRGBSurface(SDL_SWSURFACE, 6, 4, 24, 0xFF0000, 0xFF00, 0xFF, 0);
   ASSERT_EQ(SDL_SaveBMP(bmp, (tree->ImageDir() + "flat.bmp").c_str()), 0);
+  ASSERT_TRUE(SavePng(bmp, tree->ImageDir() + "rgb.png"));  // no alpha channel
   SDL_FreeSurface(bmp);
   tree->WriteFile("resources/images/LOGO.PNG", TestPng());
   tree->WriteFile("resources/images/photo.jpeg", TestPng());  // decoded by content
@@ -129,7 +131,8 @@ TEST_F(SpriteTest, ImageTypeDecidesTheAutoFormat) {
     bool alpha;
   };
   const Case cases[] = {
-      {"flat.bmp", "BMP", false}, {"pic.png", "PNG", true}, {"LOGO.PNG", "PNG", true}, {"photo.jpeg", "PEG", true}};
+      {"flat.bmp", "BMP", false}, {"rgb.png", "PNG", false},  {"pic.png", "PNG", true},
+      {"LOGO.PNG", "PNG", true},  {"photo.jpeg", "PEG", true}};
   for (const Case& c : cases) {
     TovSprite sprite;
     ASSERT_TRUE(sprite.LoadImage("../resources/images/" + c.file)) << c.file;
