@@ -1,0 +1,49 @@
+// Scenery shared by the city's pictures (quiz cards, panorama, detail pictures):
+// sky, hills, ground, trees and ordinary town houses in the house style.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "kit/Canvas.h"
+
+// Small deterministic generator (xorshift32): the pictures come out byte for byte
+// the same on every run, whatever the platform's random library does.
+class CityRandom {
+ public:
+  explicit CityRandom(uint32_t seed) : State(seed ? seed : 0x9E3779B9u) {}
+  uint32_t Next() {
+    State ^= State << 13;
+    State ^= State >> 17;
+    State ^= State << 5;
+    return State;
+  }
+  double Uniform(double lo, double hi) { return lo + (hi - lo) * (Next() % 100000) / 100000.0; }
+  int Below(int n) { return n > 0 ? static_cast<int>(Next() % static_cast<uint32_t>(n)) : 0; }
+
+ private:
+  uint32_t State;
+};
+
+void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Sky from a soft blue at the top to cream at the horizon, with a few clouds.
+void PaintSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed = 1);
+// Distant hills standing on the ground line y, at most `height` tall.
+void PaintHills(cairo_t* cr, double x, double y, double w, double height, uint32_t seed);
+// Grass and paving below the ground line.
+void PaintGround(cairo_t* cr, double x, double y, double w, double h);
+// A soft elliptical shadow under a building or tree.
+void DrawGroundShadow(cairo_t* cr, double cx, double y, double rx);
+// A round leafy tree standing on baseY.
+void DrawTree(cairo_t* cr, double x, double baseY, double height, uint32_t seed);
+// An ordinary gabled town house, front x..x+w standing on baseY, h to the eaves.
+void DrawTownHouse(cairo_t* cr, double x, double baseY, double w, double h, uint32_t seed);
+// A row of town houses filling x0..x1.
+void DrawHouseRow(cairo_t* cr, double x0, double x1, double baseY, double scale, uint32_t seed);
+// The solid colour as the current source.
+inline void SetSourceRgb(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+// The town hall: a broad arcaded front with a clock tower in the middle.
+void DrawRathaus(cairo_t* cr, double x, double baseY, double height);
+// The lookout tower on the Rosenhügel: a slim timber-and-steel tower with a roofed platform.
+void DrawLookoutTower(cairo_t* cr, double x, double baseY, double height);

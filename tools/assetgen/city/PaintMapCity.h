@@ -1,0 +1,37 @@
+// Layers of the city map (images/stadtplan.png), painted in this order by the
+// StadtplanMap painter: ground and blocks, parks and squares, roads, water and
+// bridges, buildings at the points of map.xml, then names and the map furniture.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "city/PaintMapPlan.h"
+
+namespace MapLayers {
+
+// One point of map.xml as the painter needs it.
+struct MapPoint {
+  int x = 0, y = 0;
+  std::string type, title, picture;
+};
+// Reads the points of map.xml; throws when the file is missing or malformed,
+// because a map without its points would be drawn wrong silently.
+std::vector<MapPoint> ReadMapPoints(const std::string& file);
+
+void Ground(cairo_t* cr);
+void Roads(cairo_t* cr);
+void Water(cairo_t* cr);
+// The landmarks stand where map.xml puts their points; throws when one is missing.
+void Buildings(cairo_t* cr, const std::vector<MapPoint>& points);
+void Names(cairo_t* cr);
+void Furniture(cairo_t* cr);
+
+// Helpers shared by the layers.
+void TracePolyline(cairo_t* cr, const CityPlan::Polyline& p, bool close);
+void HaloText(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, double angleDeg,
+              bool bold, double r, double g, double b, double halo);
+
+}  // namespace MapLayers

@@ -1,0 +1,35 @@
+// The player sheet: the mascot on a transparent square at the left, its shadow
+// on white (the game's key colour for the shadow) in the square at the right.
+#include <cmath>
+
+#include "kit/AssetRegistry.h"
+#include "kit/Canvas.h"
+#include "jump/PaintJumpArt.h"
+#include "jump/PaintLevelFile.h"
+
+namespace {
+constexpr int kFrame = 60;  // the game clips two squares of the sheet's height
+}
+
+REGISTER_PAINTER(JumpPlayer) {
+  LevelFile level = ReadLevelFile(ctx.dataDir);
+  Canvas c(2 * kFrame, kFrame);
+  c.Fill(Palette::White, 0.0);
+  cairo_t* cr = c.cr();
+  JumpArt::Mascot(cr, 0, 0, kFrame);
+  // The shadow half is converted without alpha: it must be opaque, white
+  // around a hard-edged ellipse so no pale fringe shows at half transparency.
+  cairo_rectangle(cr, kFrame, 0, kFrame, kFrame);
+  JumpArt::Source(cr, Palette::White);
+  cairo_fill(cr);
+  c.Hard();
+  cairo_save(cr);
+  cairo_translate(cr, kFrame + 30.5, kFrame * JumpArt::kMascotFeet - 1.0);
+  cairo_scale(cr, 21, 4.2);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  JumpArt::Source(cr, Darker(Palette::Slate, 0.2));
+  cairo_fill(cr);
+  c.Smooth();
+  c.SavePng(ctx.outDir + "/data/" + level.playerImage);
+}

@@ -1,0 +1,40 @@
+#include "jump/PaintLevelFile.h"
+
+#include <pugixml.hpp>
+
+#include <stdexcept>
+
+namespace {
+std::string Required(const pugi::xml_node& node, const char* name, const std::string& path) {
+  pugi::xml_attribute a = node.attribute(name);
+  if (!a) throw std::runtime_error(path + ": <" + node.name() + "> lacks " + name);
+  return a.value();
+}
+}  // namespace
+
+LevelFile ReadLevelFile(const std::string& dataDir) {
+  const std::string path = dataDir + "/level.xml";
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+  if (!parsed) throw std::runtime_error(path + ": " + parsed.description());
+  pugi::xml_node root = doc.document_element();
+  LevelFile level;
+  level.levelImage = Required(root, "image", path);
+  level.playerImage = Required(root, "playerImage", path);
+  level.backdropImage = Required(root, "backdropImage", path);
+  for (pugi::xml_node obj : root.children()) {
+    std::string image = Required(obj, "image", path);
+    int frames = std::stoi(Required(obj, "frames", path));
+    if (level.coinImage.empty()) {
+      level.coinImage = image;
+      level.coinFrames = frames;
+    } else if (image != level.coinImage || frames != level.coinFrames) {
+      throw std::runtime_error(path + ": every object must use " + level.coinImage);
+    }
+    level.coins.push_back({std::stoi(Required(obj, "PosX", path)),
+                           std::stoi(Required(obj, "PosY", path))});
+  }
+  if (level.coins.empty() || level.coinFrames < 1)
+    throw std::runtime_error(path + ": no objects");
+  return level;
+}
