@@ -41,24 +41,19 @@ struct Pen {
     }
     cairo_close_path(cr);
   }
-  void Color(Rgb c) const { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
   // Fills the current path and outlines it in a darker shade of the fill.
   void FillOutline(Rgb fill, double outlineDarkness = 0.5) const {
-    Color(fill);
-    cairo_fill_preserve(cr);
-    Color(Darker(fill, outlineDarkness));
-    cairo_set_line_width(cr, lw);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    FillOutlined(cr, fill, Darker(fill, outlineDarkness), lw);
   }
   void FillOnly(Rgb fill) const {
-    Color(fill);
+    SetSource(cr, fill);
     cairo_fill(cr);
   }
   void Line(double x0, double y0, double x1, double y1, Rgb c, double width) const {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
-    Color(c);
+    SetSource(cr, c);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
   }
@@ -104,9 +99,9 @@ struct Pen {
   // Window with a round top; x is the centre, y the sill.
   // Fills the current window path with glass and strokes its frame.
   void GlassAndFrame(Rgb glass, Rgb frame) const {
-    Color(glass);
+    SetSource(cr, glass);
     cairo_fill_preserve(cr);
-    Color(frame);
+    SetSource(cr, frame);
     cairo_set_line_width(cr, lw * 0.8);
     cairo_stroke(cr);
   }
@@ -132,9 +127,9 @@ struct Pen {
   }
   void RectWindow(double x, double y, double w, double h, Rgb glass, Rgb frame) const {
     cairo_rectangle(cr, x - w / 2, y - h, w, h);
-    Color(glass);
+    SetSource(cr, glass);
     cairo_fill_preserve(cr);
-    Color(frame);
+    SetSource(cr, frame);
     cairo_set_line_width(cr, lw * 0.8);
     cairo_stroke(cr);
   }
@@ -192,7 +187,7 @@ void DrawDom(const Pen& p) {
   for (double t : {-0.55, 0.0, 0.55}) {  // ribs of the dome
     cairo_move_to(p.cr, cx + t * 17, base - 10);
     cairo_curve_to(p.cr, cx + t * 15, base - 24, cx + t * 7, base - 32, cx, base - 34);
-    p.Color(Darker(kCopper, 0.25));
+    SetSource(p.cr, Darker(kCopper, 0.25));
     cairo_set_line_width(p.cr, p.lw * 0.8);
     cairo_stroke(p.cr);
   }
@@ -267,7 +262,7 @@ void DrawStUlrich(const Pen& p) {
   p.FillOutline(kCopper, 0.45);
   cairo_move_to(cr, ox - 4, top - 3);
   cairo_curve_to(cr, ox - 5, top - 9, ox - 3, top - 13, ox - 1, top - 16);
-  p.Color(Lighter(kCopper, 0.45));
+  SetSource(p.cr, Lighter(kCopper, 0.45));
   cairo_set_line_width(cr, p.lw * 1.2);
   cairo_stroke(cr);
   p.Circle(ox, top - 27, 1.6, Palette::Ochre, 0.4);

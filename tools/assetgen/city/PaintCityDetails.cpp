@@ -53,9 +53,9 @@ void OutdoorBackdrop(cairo_t* cr, uint32_t seed) {
   PaintGround(cr, 0, kGround - 60, kWidth, kHeight - kGround + 60);
   Rgb paving = Mix(Palette::Cream, Palette::Slate, 0.12);
   cairo_rectangle(cr, 0, kGround, kWidth, kHeight - kGround);
-  SetSourceRgb(cr, paving);
+  SetSource(cr, paving);
   cairo_fill(cr);
-  SetSourceRgb(cr, Darker(paving, 0.08));
+  SetSource(cr, Darker(paving, 0.08));
   cairo_set_line_width(cr, 1);
   for (double y = kGround + 8, k = 0; y < kHeight; y += 8 + k * 2, k += 1) {  // cobbles recede
     cairo_move_to(cr, 0, y);
@@ -78,36 +78,36 @@ void InfoCard(cairo_t* cr, const std::string& title, const std::string& subtitle
   for (const auto& fact : facts) kCardH += 31 + 20 * Wrap(cr, fact.second, kCardW - 2 * kPad).size();
   if (kCardH > kCardMaxH) throw std::runtime_error("fact card overflows: " + title);
   rounded(kCardX + 4, kCardY + 5, kCardW, kCardH, 14);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+  SetSource(cr, Rgb{0, 0, 0}, 0.22);
   cairo_fill(cr);
   rounded(kCardX, kCardY, kCardW, kCardH, 14);
-  cairo_set_source_rgba(cr, Palette::Cream.r, Palette::Cream.g, Palette::Cream.b, 0.96);
+  SetSource(cr, Palette::Cream, 0.96);
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, kCardX, kCardY, kCardW, bandH);
-  SetSourceRgb(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);
   cairo_restore(cr);
   rounded(kCardX, kCardY, kCardW, kCardH, 14);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  SetSourceRgb(cr, Palette::White);
+  SetSource(cr, Palette::White);
   Font(cr, 21, true);
   double y = DrawLines(cr, titleLines, kCardX + kPad, kCardY + 30, 26);
   Font(cr, 15, false);
-  SetSourceRgb(cr, Lighter(Palette::Ochre, 0.6));
+  SetSource(cr, Lighter(Palette::Ochre, 0.6));
   DrawLines(cr, subLines, kCardX + kPad, y - 2, 20);
   y = kCardY + bandH + 26;
   for (const auto& [label, value] : facts) {
     Font(cr, 15, true);
-    SetSourceRgb(cr, Darker(Palette::Terracotta, 0.2));
+    SetSource(cr, Darker(Palette::Terracotta, 0.2));
     cairo_move_to(cr, kCardX + kPad, y);
     cairo_show_text(cr, label.c_str());
     Font(cr, 16, false);
-    SetSourceRgb(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     y = DrawLines(cr, Wrap(cr, value, kCardW - 2 * kPad), kCardX + kPad, y + 21, 20) + 10;
   }
 }

@@ -74,7 +74,7 @@ void Maximilianmuseum(Canvas& c) {
 
 void MarketStall(cairo_t* cr, double x, double w, Rgb awning) {
   cairo_rectangle(cr, x, kGround + 30, w, 40);
-  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Slate, 0.5));
+  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.5));
   cairo_fill(cr);
   for (int i = 0; i < 6; ++i) {
     cairo_move_to(cr, x + i * w / 6, kGround - 14);
@@ -82,12 +82,12 @@ void MarketStall(cairo_t* cr, double x, double w, Rgb awning) {
     cairo_line_to(cr, x + (i + 1) * w / 6, kGround + 4);
     cairo_arc(cr, x + (i + 0.5) * w / 6, kGround + 4, w / 12, 0, M_PI);
     cairo_close_path(cr);
-    SetSourceRgb(cr, i % 2 ? Palette::White : awning);
+    SetSource(cr, i % 2 ? Palette::White : awning);
     cairo_fill(cr);
   }
   for (int i = 0; i < 8; ++i) {
     cairo_arc(cr, x + 10 + i * (w - 20) / 7, kGround + 26, 6, 0, 2 * M_PI);
-    SetSourceRgb(cr, i % 3 == 0 ? Palette::Terracotta : (i % 3 == 1 ? Palette::Ochre : Palette::Pine));
+    SetSource(cr, i % 3 == 0 ? Palette::Terracotta : (i % 3 == 1 ? Palette::Ochre : Palette::Pine));
     cairo_fill(cr);
   }
 }
@@ -106,26 +106,26 @@ void Rathaus(Canvas& c) {
   cairo_scale(cr, 70, 18);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetSourceRgb(cr, Mix(Palette::River, Palette::White, 0.3));
+  SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_rectangle(cr, fx - 7, fy - 90, 14, 90);
-  SetSourceRgb(cr, Mix(Palette::Cream, Palette::Slate, 0.15));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.15));
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, fx, fy - 108);
   cairo_scale(cr, 13, 20);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(Palette::Ochre, 0.45));
+  SetSource(cr, Darker(Palette::Ochre, 0.45));
   cairo_stroke(cr);
-  SetSourceRgb(cr, Darker(Palette::Ochre, 0.3));
+  SetSource(cr, Darker(Palette::Ochre, 0.3));
   for (int i = -2; i <= 2; ++i) {
     cairo_move_to(cr, fx - 11, fy - 108 + i * 7 - 2);
     cairo_line_to(cr, fx + 11, fy - 108 + i * 7 + 2);
@@ -148,12 +148,12 @@ void Bruecke(Canvas& c) {
   DrawLandmark(cr, Landmark::Dom, 150, water - 70, 150);
   DrawLandmark(cr, Landmark::Annakirche, 400, water - 66, 170);
   cairo_rectangle(cr, 0, water - 64, kWidth, 64);  // the quay wall
-  SetSourceRgb(cr, Mix(Palette::Cream, Palette::Slate, 0.25));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.25));
   cairo_fill(cr);
   cairo_rectangle(cr, 0, water, kWidth, kHeight - water);
-  SetSourceRgb(cr, Mix(Palette::River, Palette::White, 0.15));
+  SetSource(cr, Mix(Palette::River, Palette::White, 0.15));
   cairo_fill(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+  SetSource(cr, Rgb{1, 1, 1}, 0.35);
   for (int i = 0; i < 22; ++i) {
     double x = (i * 137) % 780, y = water + 40 + (i * 53) % 140;
     cairo_rectangle(cr, x, y, 30 + (i % 4) * 10, 2);
@@ -163,10 +163,10 @@ void Bruecke(Canvas& c) {
   Rgb stone = Mix(Palette::Ochre, Palette::Cream, 0.35);
   double deck = water - 40, archW = 540.0 / 7;
   cairo_rectangle(cr, -10, deck - 26, 560, 26);
-  SetSourceRgb(cr, Darker(stone, 0.1));
+  SetSource(cr, Darker(stone, 0.1));
   cairo_fill(cr);
   cairo_rectangle(cr, -10, deck, 570, water + 60 - deck);
-  SetSourceRgb(cr, stone);
+  SetSource(cr, stone);
   cairo_fill(cr);
   for (int i = 0; i < 7; ++i) {  // the openings, dark where the arch shades the water
     double cx = i * archW + archW / 2, r = archW / 2 - 7;
@@ -175,13 +175,13 @@ void Bruecke(Canvas& c) {
     cairo_arc(cr, cx, water + 22, r, M_PI, 2 * M_PI);
     cairo_line_to(cr, cx + r, water + 60);
     cairo_close_path(cr);
-    SetSourceRgb(cr, Mix(Palette::River, Palette::Slate, 0.35));
+    SetSource(cr, Mix(Palette::River, Palette::Slate, 0.35));
     cairo_fill_preserve(cr);
-    SetSourceRgb(cr, Darker(stone, 0.35));
+    SetSource(cr, Darker(stone, 0.35));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
-  SetSourceRgb(cr, Darker(stone, 0.35));
+  SetSource(cr, Darker(stone, 0.35));
   cairo_set_line_width(cr, 2);
   cairo_move_to(cr, -10, deck - 26);
   cairo_line_to(cr, 560, deck - 26);
@@ -191,14 +191,14 @@ void Bruecke(Canvas& c) {
   Rgb figure = Mix(Palette::Slate, Palette::Cream, 0.45);
   cairo_rectangle(cr, mx - 14, my - 36, 28, 36);
   cairo_arc(cr, mx, my - 46, 11, 0, 2 * M_PI);
-  SetSourceRgb(cr, figure);
+  SetSource(cr, figure);
   cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, mx + 4, my - 22);
   cairo_scale(cr, 18, 7);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetSourceRgb(cr, Mix(Palette::River, Palette::Slate, 0.4));
+  SetSource(cr, Mix(Palette::River, Palette::Slate, 0.4));
   cairo_fill(cr);
   InfoCard(cr, "Steinerne Brücke", "Die älteste Brücke über die Velm",
            {{"Erbaut", "1390"},

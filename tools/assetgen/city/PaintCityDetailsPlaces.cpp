@@ -11,9 +11,9 @@ const Rgb kGlass = Mix(Palette::Slate, Palette::River, 0.35);
 
 void Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double outline = 2) {
   cairo_rectangle(cr, x, y, w, h);
-  SetSourceRgb(cr, fill);
+  SetSource(cr, fill);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(fill, 0.45));
+  SetSource(cr, Darker(fill, 0.45));
   cairo_set_line_width(cr, outline);
   cairo_stroke(cr);
 }
@@ -34,7 +34,7 @@ void Sign(cairo_t* cr, const std::string& text, double cx, double y, double size
   cairo_text_extents(cr, text.c_str(), &ext);
   double w = ext.x_advance + size * 1.2, h = size * 1.7;
   Box(cr, cx - w / 2, y, w, h, bg);
-  SetSourceRgb(cr, fg);
+  SetSource(cr, fg);
   cairo_move_to(cr, cx - ext.x_advance / 2, y + h * 0.7);
   cairo_show_text(cr, text.c_str());
 }
@@ -48,7 +48,7 @@ void Awning(cairo_t* cr, double x, double y, double w, Rgb c) {
     cairo_line_to(cr, x1 + 4, y + 30);
     cairo_line_to(cr, x0 + 4, y + 30);
     cairo_close_path(cr);
-    SetSourceRgb(cr, i % 2 ? Palette::White : c);
+    SetSource(cr, i % 2 ? Palette::White : c);
     cairo_fill(cr);
   }
 }
@@ -59,7 +59,7 @@ void WindowGrid(cairo_t* cr, double x, double y, double w, int cols, int rows, d
     for (int k = 0; k < cols; ++k) {
       double cx = x + w * (k + 0.5) / cols;
       Box(cr, cx - ww / 2, y + r * rowStep, ww, wh, kGlass, 1.5);
-      SetSourceRgb(cr, frame);
+      SetSource(cr, frame);
       cairo_set_line_width(cr, 2);
       cairo_rectangle(cr, cx - ww / 2, y + r * rowStep, ww, wh);
       cairo_stroke(cr);
@@ -77,18 +77,18 @@ void Theater(Canvas& c) {
   cairo_line_to(cr, 270, 120);
   cairo_line_to(cr, 470, 212);
   cairo_close_path(cr);
-  SetSourceRgb(cr, white);
+  SetSource(cr, white);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(wall, 0.45));
+  SetSource(cr, Darker(wall, 0.45));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   Ellipse(cr, 270, 178, 26, 18);  // a lyre medallion in the pediment
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
   Box(cr, 70, 210, 400, 22, white);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 17);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_move_to(cr, 170, 227);
   cairo_show_text(cr, "STADTTHEATER");
   for (int i = 0; i < 6; ++i) {  // columns
@@ -118,11 +118,11 @@ void GoldenerZapfen(Canvas& c) {
   cairo_line_to(cr, 265, 70 + 30);
   cairo_line_to(cr, 452, 202);
   cairo_close_path(cr);
-  SetSourceRgb(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(Palette::Terracotta, 0.45));
+  SetSource(cr, Darker(Palette::Terracotta, 0.45));
   cairo_stroke(cr);
-  SetSourceRgb(cr, beam);  // half-timbering
+  SetSource(cr, beam);  // half-timbering
   cairo_set_line_width(cr, 7);
   for (double y : {200.0, 300.0, 340.0}) {
     cairo_move_to(cr, 90, y);
@@ -143,15 +143,15 @@ void GoldenerZapfen(Canvas& c) {
   WindowGrid(cr, 90, 360, 350, 4, 1, 40, 56, 0, Palette::White);
   Box(cr, 240, 380, 50, kGround - 380, Darker(Palette::Terracotta, 0.5));
   // The hanging sign: a golden cone on a wrought-iron arm.
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 4);
   cairo_move_to(cr, 440, 260);
   cairo_line_to(cr, 520, 260);
   cairo_stroke(cr);
   Ellipse(cr, 505, 300, 18, 30);
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(Palette::Ochre, 0.45));
+  SetSource(cr, Darker(Palette::Ochre, 0.45));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   Sign(cr, "Zum Goldenen Zapfen", 265, 150, 16, Palette::Pine, Palette::White);
@@ -176,7 +176,7 @@ void Ulrichsbraeu(Canvas& c) {
   cairo_line_to(cr, 350, 170);
   cairo_line_to(cr, 382, 232);
   cairo_close_path(cr);
-  SetSourceRgb(cr, Darker(Palette::Terracotta, 0.1));
+  SetSource(cr, Darker(Palette::Terracotta, 0.1));
   cairo_fill(cr);
   WindowGrid(cr, 40, 300, 330, 5, 1, 36, 50, 0, Palette::White);
   Sign(cr, "Ulrichsbräu", 205, 240, 20, Palette::Slate, Palette::Ochre);
@@ -203,7 +203,7 @@ void Jazzkeller(Canvas& c) {
   cairo_t* cr = c.cr();
   Rgb night = Mix(Palette::Slate, Rgb{0.2, 0.15, 0.35}, 0.5);
   cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-  SetSourceRgb(cr, night);
+  SetSource(cr, night);
   cairo_fill(cr);
   Rgb brick = Mix(Palette::Terracotta, Palette::Slate, 0.45);
   for (int i = 0; i < 3; ++i) {  // vaulted arches
@@ -213,7 +213,7 @@ void Jazzkeller(Canvas& c) {
     cairo_arc(cr, cx, 260, 100, M_PI, 2 * M_PI);
     cairo_line_to(cr, cx + 100, kHeight);
     cairo_set_line_width(cr, 22);
-    SetSourceRgb(cr, brick);
+    SetSource(cr, brick);
     cairo_stroke(cr);
   }
   // Stage light and the band.
@@ -226,9 +226,9 @@ void Jazzkeller(Canvas& c) {
   cairo_pattern_destroy(g);
   // The stage: wooden planks with a lit front edge.
   cairo_rectangle(cr, 0, 470, kWidth, 130);
-  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));
+  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));
   cairo_fill(cr);
-  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Slate, 0.7));
+  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.7));
   cairo_set_line_width(cr, 2);
   for (double y = 490; y < 600; y += 22) {
     cairo_move_to(cr, 0, y);
@@ -236,7 +236,7 @@ void Jazzkeller(Canvas& c) {
   }
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, 466, kWidth, 6);
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
   Rgb ink = Darker(Palette::Slate, 0.45);
   // Musicians as rounded silhouettes: head, shoulders and a long coat.
@@ -246,7 +246,7 @@ void Jazzkeller(Canvas& c) {
     cairo_curve_to(cr, x - 30, 400, x - 28, 350, x + lean * 0.5, 342);
     cairo_curve_to(cr, x + 28, 350, x + 30, 400, x + 26, 468);
     cairo_close_path(cr);
-    SetSourceRgb(cr, ink);
+    SetSource(cr, ink);
     cairo_fill(cr);
   };
   // Grand piano on the left.
@@ -255,32 +255,32 @@ void Jazzkeller(Canvas& c) {
   cairo_curve_to(cr, 130, 390, 150, 400, 160, 420);
   cairo_close_path(cr);
   cairo_rectangle(cr, 20, 420, 140, 12);
-  SetSourceRgb(cr, Darker(Palette::Slate, 0.3));
+  SetSource(cr, Darker(Palette::Slate, 0.3));
   cairo_fill(cr);
   cairo_rectangle(cr, 30, 432, 8, 36);
   cairo_rectangle(cr, 142, 432, 8, 36);
   cairo_fill(cr);
   cairo_rectangle(cr, 40, 421, 110, 4);
-  SetSourceRgb(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
   player(230, -3);
   player(370, 4);
   Ellipse(cr, 258, 420, 24, 44);  // double bass
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(Palette::Ochre, 0.5));
+  SetSource(cr, Darker(Palette::Ochre, 0.5));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_rectangle(cr, 255, 300, 6, 82);
-  SetSourceRgb(cr, Darker(Palette::Ochre, 0.4));
+  SetSource(cr, Darker(Palette::Ochre, 0.4));
   cairo_fill(cr);
   cairo_move_to(cr, 380, 330);  // saxophone
   cairo_curve_to(cr, 398, 380, 402, 430, 378, 436);
   cairo_curve_to(cr, 366, 438, 360, 428, 362, 420);
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_set_line_width(cr, 9);
   cairo_stroke(cr);
-  SetSourceRgb(cr, Palette::Slate);  // microphone stand
+  SetSource(cr, Palette::Slate);  // microphone stand
   cairo_set_line_width(cr, 3);
   cairo_move_to(cr, 460, 468);
   cairo_line_to(cr, 460, 330);
@@ -288,7 +288,7 @@ void Jazzkeller(Canvas& c) {
   Ellipse(cr, 460, 324, 6, 9);
   cairo_fill(cr);
   Sign(cr, "Blaue Stunde", 270, 190, 24, Mix(Palette::River, Palette::Slate, 0.3), Palette::White);
-  SetSourceRgb(cr, Lighter(Palette::River, 0.5));
+  SetSource(cr, Lighter(Palette::River, 0.5));
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 30);
   cairo_move_to(cr, 420, 300);
@@ -313,9 +313,9 @@ void Markthalle(Canvas& c) {
   cairo_arc(cr, 270, 250, 210, M_PI, 2 * M_PI);
   cairo_line_to(cr, 480, kGround);
   cairo_close_path(cr);
-  SetSourceRgb(cr, brick);
+  SetSource(cr, brick);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(brick, 0.45));
+  SetSource(cr, Darker(brick, 0.45));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_move_to(cr, 110, 330);
@@ -323,9 +323,9 @@ void Markthalle(Canvas& c) {
   cairo_arc(cr, 270, 260, 160, M_PI, 2 * M_PI);
   cairo_line_to(cr, 430, 330);
   cairo_close_path(cr);
-  SetSourceRgb(cr, Lighter(Palette::River, 0.45));
+  SetSource(cr, Lighter(Palette::River, 0.45));
   cairo_fill(cr);
-  SetSourceRgb(cr, iron);
+  SetSource(cr, iron);
   cairo_set_line_width(cr, 4);
   for (int k = 1; k < 8; ++k) {
     double a = M_PI + k * M_PI / 8;
@@ -338,7 +338,7 @@ void Markthalle(Canvas& c) {
   cairo_stroke(cr);
   cairo_arc(cr, 270, 260, 40, M_PI, 2 * M_PI);
   cairo_close_path(cr);
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
   Sign(cr, "MARKTHALLE 1902", 270, 120 + 230, 18, Palette::Slate, Palette::White);
   const Rgb awnings[] = {Palette::Terracotta, Palette::Pine, Palette::River, Palette::Ochre};
@@ -348,7 +348,7 @@ void Markthalle(Canvas& c) {
     Awning(cr, x - 4, 390, 118, awnings[i]);
     for (int k = 0; k < 6; ++k) {
       cairo_arc(cr, x + 12 + k * 17, 428 + (k % 2) * 6, 8, 0, 2 * M_PI);
-      SetSourceRgb(cr, i == 0 ? Palette::Terracotta : i == 1 ? Lighter(Palette::Pine, 0.2)
+      SetSource(cr, i == 0 ? Palette::Terracotta : i == 1 ? Lighter(Palette::Pine, 0.2)
                                                     : i == 2 ? Lighter(Palette::Ochre, 0.5)
                                                              : Mix(Palette::Ochre, Palette::Terracotta, 0.4));
       cairo_fill(cr);
@@ -367,14 +367,14 @@ void Stadtgarten(Canvas& c) {
   PaintGround(cr, 0, 330, kWidth, 270);
   for (int i = 0; i < 6; ++i) DrawTree(cr, 20 + i * 100, 350 + (i % 2) * 10, 150 + (i % 3) * 20, 40 + i);
   Ellipse(cr, 230, 480, 200, 60);  // the Schwanenteich
-  SetSourceRgb(cr, Mix(Palette::River, Palette::White, 0.3));
+  SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::River);
+  SetSource(cr, Palette::River);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   for (double sx : {170.0, 280.0}) {  // two swans
     Ellipse(cr, sx, 490, 22, 10);
-    SetSourceRgb(cr, Palette::White);
+    SetSource(cr, Palette::White);
     cairo_fill(cr);
     cairo_move_to(cr, sx + 14, 486);
     cairo_curve_to(cr, sx + 26, 470, sx + 12, 458, sx + 20, 452);
@@ -382,7 +382,7 @@ void Stadtgarten(Canvas& c) {
     cairo_stroke(cr);
     cairo_move_to(cr, sx + 20, 452);
     cairo_line_to(cr, sx + 28, 455);
-    SetSourceRgb(cr, Palette::Terracotta);
+    SetSource(cr, Palette::Terracotta);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
@@ -394,11 +394,11 @@ void Stadtgarten(Canvas& c) {
   cairo_curve_to(cr, px - 40, py - 110, px - 10, py - 140, px, py - 150);
   cairo_curve_to(cr, px + 10, py - 140, px + 40, py - 110, px + 72, py - 88);
   cairo_close_path(cr);
-  SetSourceRgb(cr, Mix(Palette::Pine, Rgb{0.25, 0.62, 0.55}, 0.5));
+  SetSource(cr, Mix(Palette::Pine, Rgb{0.25, 0.62, 0.55}, 0.5));
   cairo_fill(cr);
   for (int k = 0; k < 7; ++k) {  // roses
     cairo_arc(cr, 30 + k * 70, 575 - (k % 2) * 8, 9, 0, 2 * M_PI);
-    SetSourceRgb(cr, k % 2 ? Palette::Terracotta : Lighter(Palette::Terracotta, 0.4));
+    SetSource(cr, k % 2 ? Palette::Terracotta : Lighter(Palette::Terracotta, 0.4));
     cairo_fill(cr);
   }
   InfoCard(cr, "Stadtgarten", "Der große Park am Ostring",
@@ -415,13 +415,13 @@ void Bootsverleih(Canvas& c) {
   DrawHouseRow(cr, -10, 540, water - 30, 1.3, 51);
   DrawLandmark(cr, Landmark::Annakirche, 330, water - 30, 150);
   cairo_rectangle(cr, 0, water - 30, kWidth, 30);
-  SetSourceRgb(cr, Mix(Palette::Pine, Palette::Cream, 0.4));
+  SetSource(cr, Mix(Palette::Pine, Palette::Cream, 0.4));
   cairo_fill(cr);
   cairo_rectangle(cr, 0, water, kWidth, kHeight - water);
-  SetSourceRgb(cr, Mix(Palette::River, Palette::White, 0.2));
+  SetSource(cr, Mix(Palette::River, Palette::White, 0.2));
   cairo_fill(cr);
   // The Kettensteg: two pylons with hanging chains and a deck.
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   for (double x : {60.0, 480.0}) cairo_rectangle(cr, x - 6, 250, 12, 120);
   cairo_fill(cr);
   cairo_move_to(cr, 60, 254);
@@ -436,10 +436,10 @@ void Bootsverleih(Canvas& c) {
   cairo_curve_to(cr, 250, 500, 250, 560, 230, kHeight);
   cairo_line_to(cr, 0, kHeight);
   cairo_close_path(cr);
-  SetSourceRgb(cr, Mix(Palette::Pine, Palette::Ochre, 0.3));
+  SetSource(cr, Mix(Palette::Pine, Palette::Ochre, 0.3));
   cairo_fill(cr);
   cairo_rectangle(cr, 0, 466, 214, 8);
-  SetSourceRgb(cr, Mix(Palette::Cream, Palette::Slate, 0.3));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.3));
   cairo_fill(cr);
   Box(cr, 200, 470, 300, 12, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
   for (double px = 240; px < 500; px += 60) Box(cr, px, 482, 8, 30, Mix(Palette::Terracotta, Palette::Slate, 0.5), 1);
@@ -448,7 +448,7 @@ void Bootsverleih(Canvas& c) {
   cairo_line_to(cr, 105, 340);
   cairo_line_to(cr, 180, 382);
   cairo_close_path(cr);
-  SetSourceRgb(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);
   Box(cr, 90, 420, 30, 50, Darker(Palette::Terracotta, 0.5));
   Sign(cr, "Bootsverleih", 105, 388, 14, Palette::White, Palette::Slate);
@@ -460,9 +460,9 @@ void Bootsverleih(Canvas& c) {
     cairo_line_to(cr, bx + 32, by + 18);
     cairo_line_to(cr, bx - 32, by + 18);
     cairo_close_path(cr);
-    SetSourceRgb(cr, hulls[i]);
+    SetSource(cr, hulls[i]);
     cairo_fill_preserve(cr);
-    SetSourceRgb(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_move_to(cr, bx - 30, by - 10);

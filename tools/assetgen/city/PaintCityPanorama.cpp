@@ -42,7 +42,7 @@ void NameTag(Canvas& c, const char* name, double x, double topOfBuilding) {
   c.RoundedRect(x - w / 2, y, w, 30, 8);
   SetSource(cr, Palette::White, 0.92);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_stroke(cr);
   c.TextCentered(name, x, y + 21, 17, Palette::Slate, true);
 }
@@ -57,7 +57,7 @@ void River(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   CityRandom rnd(77);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+  SetSource(cr, Rgb{1, 1, 1}, 0.4);
   for (int i = 0; i < 140; ++i) {
     double y = rnd.Uniform(kQuay + 28, kBank - 6), w = rnd.Uniform(20, 70) * (y - kQuay) / 60;
     cairo_rectangle(cr, rnd.Uniform(0, kWidth), y, w, 2);
@@ -71,22 +71,22 @@ void Boat(cairo_t* cr, double x, double y, Rgb hull) {
   cairo_line_to(cr, x + 28, y + 14);
   cairo_line_to(cr, x - 28, y + 14);
   cairo_close_path(cr);
-  SetSourceRgb(cr, hull);
+  SetSource(cr, hull);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
 }
 
 void NearBank(cairo_t* cr) {
   cairo_rectangle(cr, 0, kBank, kWidth, kHeight - kBank);
-  SetSourceRgb(cr, Mix(Palette::Pine, Palette::Ochre, 0.25));
+  SetSource(cr, Mix(Palette::Pine, Palette::Ochre, 0.25));
   cairo_fill(cr);
   cairo_rectangle(cr, 0, kBank, kWidth, 10);
-  SetSourceRgb(cr, Mix(Palette::Cream, Palette::Slate, 0.3));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.3));
   cairo_fill(cr);
   // The railing of the terrace on the Südkai.
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_rectangle(cr, 0, kBank + 22, kWidth, 4);
   cairo_fill(cr);
   for (double x = 10; x < kWidth; x += 36) cairo_rectangle(cr, x, kBank + 22, 3, 40);
@@ -113,7 +113,7 @@ REGISTER_PAINTER(CityPanorama) {
   DrawHouseRow(cr, 200, 3040, kQuay, 1.6, 202);
   for (double x = 3000; x < kWidth + 40; x += 50) DrawTree(cr, x, kQuay, 120 + std::fmod(x, 25), static_cast<uint32_t>(x));
   cairo_rectangle(cr, 0, kQuay, kWidth, 22);  // the quay wall of the Velmkai
-  SetSourceRgb(cr, Mix(Palette::Cream, Palette::Slate, 0.25));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.25));
   cairo_fill(cr);
   River(cr);
   Boat(cr, 820, 495, Palette::Terracotta);

@@ -4,8 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
 namespace {
 const Rgb kSkyTop = Mix(Palette::River, Palette::White, 0.35);
 const Rgb kSkyLow = Mix(Palette::Cream, Palette::River, 0.12);
@@ -177,9 +175,9 @@ void PolyFill(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts,
     first = false;
   }
   cairo_close_path(cr);
-  SetSourceRgb(cr, fill);
+  SetSource(cr, fill);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(fill, 0.45));
+  SetSource(cr, Darker(fill, 0.45));
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
 }
@@ -202,10 +200,10 @@ void DrawRathaus(cairo_t* cr, double x, double baseY, double height) {
     cairo_arc(cr, ax, -9, 5, M_PI, 2 * M_PI);
     cairo_line_to(cr, ax + 5, 0);
     cairo_close_path(cr);
-    SetSourceRgb(cr, Darker(Palette::Slate, 0.1));
+    SetSource(cr, Darker(Palette::Slate, 0.1));
     cairo_fill(cr);
     cairo_rectangle(cr, ax - 3.5, -33, 7, 11);
-    SetSourceRgb(cr, glass);
+    SetSource(cr, glass);
     cairo_fill(cr);
   }
   // Clock tower with a terracotta pyramid cap and a golden cone on top.
@@ -213,9 +211,9 @@ void DrawRathaus(cairo_t* cr, double x, double baseY, double height) {
   PolyFill(cr, {{8, -40}, {13, -43}, {13, -83}, {8, -80}}, Darker(wall, 0.2), lw);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, -66, 5.5, 0, 2 * M_PI);
-  SetSourceRgb(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
   cairo_move_to(cr, 0, -66);
@@ -235,7 +233,7 @@ void DrawLookoutTower(cairo_t* cr, double x, double baseY, double height) {
   cairo_save(cr);
   cairo_translate(cr, x, baseY);
   cairo_scale(cr, s, s);
-  SetSourceRgb(cr, timber);
+  SetSource(cr, timber);
   cairo_set_line_width(cr, lw * 2.2);
   cairo_move_to(cr, -14, 0);
   cairo_line_to(cr, -6, -72);
@@ -250,7 +248,7 @@ void DrawLookoutTower(cairo_t* cr, double x, double baseY, double height) {
   }
   cairo_stroke(cr);
   PolyFill(cr, {{-11, -72}, {11, -72}, {11, -76}, {-11, -76}}, timber, lw);
-  SetSourceRgb(cr, timber);
+  SetSource(cr, timber);
   cairo_set_line_width(cr, lw * 1.4);
   for (double px : {-9.0, 9.0}) {
     cairo_move_to(cr, px, -76);

@@ -26,7 +26,6 @@ class CityRandom {
   uint32_t State;
 };
 
-void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0);
 // Sky from a soft blue at the top to cream at the horizon, with a few clouds.
 void PaintSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed = 1);
 // Distant hills standing on the ground line y, at most `height` tall.
@@ -41,8 +40,6 @@ void DrawTree(cairo_t* cr, double x, double baseY, double height, uint32_t seed)
 void DrawTownHouse(cairo_t* cr, double x, double baseY, double w, double h, uint32_t seed);
 // A row of town houses filling x0..x1.
 void DrawHouseRow(cairo_t* cr, double x0, double x1, double baseY, double scale, uint32_t seed);
-// The solid colour as the current source.
-inline void SetSourceRgb(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 // The town hall: a broad arcaded front with a clock tower in the middle.
 void DrawRathaus(cairo_t* cr, double x, double baseY, double height);
 // The lookout tower on the Rosenhügel: a slim timber-and-steel tower with a roofed platform.

@@ -62,7 +62,7 @@ void Shrunk(cairo_t* cr, const std::vector<Pt>& quad, double inset) {
 void PaintGrid(cairo_t* cr, const Grid& g) {
   // Lanes first (casing, then white), then the blocks between them.
   for (int pass = 0; pass < 2; ++pass) {
-    SetSourceRgb(cr, pass == 0 ? kCasing : Palette::White);
+    SetSource(cr, pass == 0 ? kCasing : Palette::White);
     cairo_set_line_width(cr, pass == 0 ? g.laneWidth + 2.5 : g.laneWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int j = -g.ny; j <= g.ny; ++j) {
@@ -87,21 +87,21 @@ void PaintGrid(cairo_t* cr, const Grid& g) {
       std::vector<Pt> quad = {g.At(i, j), g.At(i + 1, j), g.At(i + 1, j + 1), g.At(i, j + 1)};
       bool green = !g.courtyards && rnd.Below(100) < 5;
       Shrunk(cr, quad, g.laneWidth / 2 + 3);
-      SetSourceRgb(cr, green ? kParkGreen : g.block);
+      SetSource(cr, green ? kParkGreen : g.block);
       cairo_fill_preserve(cr);
-      SetSourceRgb(cr, Darker(green ? kParkGreen : g.block, 0.16));
+      SetSource(cr, Darker(green ? kParkGreen : g.block, 0.16));
       cairo_set_line_width(cr, 1.2);
       cairo_stroke(cr);
       if (g.courtyards) {
         Shrunk(cr, quad, std::min(g.sx, g.sy) * 0.3);
-        SetSourceRgb(cr, Lighter(g.block, 0.35));
+        SetSource(cr, Lighter(g.block, 0.35));
         cairo_fill(cr);
       } else if (!green && rnd.Below(100) < 70) {
         // Perimeter blocks of the newer districts: a ring of houses round a yard.
         Shrunk(cr, quad, g.laneWidth / 2 + 3 + std::min(g.sx, g.sy) * 0.17);
-        SetSourceRgb(cr, Lighter(g.block, 0.3));
+        SetSource(cr, Lighter(g.block, 0.3));
         cairo_fill_preserve(cr);
-        SetSourceRgb(cr, Darker(g.block, 0.08));
+        SetSource(cr, Darker(g.block, 0.08));
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
       }
@@ -143,10 +143,10 @@ void ParkTrees(cairo_t* cr, const Polyline& outline, uint32_t seed, int count) {
   for (int i = 0; i < count; ++i) {
     double x = rnd.Uniform(x0, x1), y = rnd.Uniform(y0, y1), r = rnd.Uniform(5, 9);
     cairo_arc(cr, x + 1.5, y + 2, r, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 0.18, 0.3, 0.2, 0.25);
+    SetSource(cr, Rgb{0.18, 0.3, 0.2}, 0.25);
     cairo_fill(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    SetSourceRgb(cr, Mix(Palette::Pine, Palette::Cream, rnd.Uniform(0.15, 0.35)));
+    SetSource(cr, Mix(Palette::Pine, Palette::Cream, rnd.Uniform(0.15, 0.35)));
     cairo_fill(cr);
   }
   cairo_restore(cr);
@@ -155,9 +155,9 @@ void ParkTrees(cairo_t* cr, const Polyline& outline, uint32_t seed, int count) {
 void HillContours(cairo_t* cr) {
   for (int k = 1; k <= 4; ++k) {
     cairo_arc(cr, 1950, 1440 - k * 6, 230 - k * 48, 0, 2 * M_PI);
-    SetSourceRgb(cr, Mix(kParkGreen, Palette::Ochre, 0.1 * k));
+    SetSource(cr, Mix(kParkGreen, Palette::Ochre, 0.1 * k));
     cairo_fill_preserve(cr);
-    SetSourceRgb(cr, Darker(kParkGreen, 0.25));
+    SetSource(cr, Darker(kParkGreen, 0.25));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
@@ -191,7 +191,7 @@ std::vector<MapPoint> ReadMapPoints(const std::string& file) {
 }
 
 void Ground(cairo_t* cr) {
-  SetSourceRgb(cr, kPaper);
+  SetSource(cr, kPaper);
   cairo_paint(cr);
   Polyline old = OldTownOutline();
   for (bool north : {true, false}) {
@@ -207,7 +207,7 @@ void Ground(cairo_t* cr) {
   }
   cairo_save(cr);
   TracePolyline(cr, old, true);
-  SetSourceRgb(cr, Lighter(kOldBlock, 0.4));
+  SetSource(cr, Lighter(kOldBlock, 0.4));
   cairo_fill_preserve(cr);
   cairo_clip(cr);
   PaintGrid(cr, Grid{800, 640, 9, 62, 56, 13, 10, 9, 7, 7, kOldBlock, true});
@@ -218,16 +218,16 @@ void Ground(cairo_t* cr) {
     double dx = p.first - CityPlan::kOldTownX, dy = p.second - CityPlan::kOldTownY;
     if (p.second < 960) belt.push_back({CityPlan::kOldTownX + dx * 1.085, CityPlan::kOldTownY + dy * 1.1});
   }
-  SetSourceRgb(cr, Darker(kParkGreen, 0.12));
+  SetSource(cr, Darker(kParkGreen, 0.12));
   cairo_set_line_width(cr, 76);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   TracePolyline(cr, belt, false);
   cairo_stroke_preserve(cr);
-  SetSourceRgb(cr, kParkGreen);
+  SetSource(cr, kParkGreen);
   cairo_set_line_width(cr, 72);
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  SetSourceRgb(cr, Mix(Palette::Pine, Palette::Cream, 0.28));
+  SetSource(cr, Mix(Palette::Pine, Palette::Cream, 0.28));
   for (size_t i = 0; i < belt.size(); i += 1) {  // a double row of trees along the belt
     for (double k : {1.045, 1.125}) {
       double x = CityPlan::kOldTownX + (belt[i].first - CityPlan::kOldTownX) * k / 1.085;
@@ -239,9 +239,9 @@ void Ground(cairo_t* cr) {
   uint32_t seed = 5;
   for (const CityPlan::Area& park : CityPlan::Parks()) {
     TracePolyline(cr, park.outline, true);
-    SetSourceRgb(cr, kParkGreen);
+    SetSource(cr, kParkGreen);
     cairo_fill_preserve(cr);
-    SetSourceRgb(cr, Darker(kParkGreen, 0.3));
+    SetSource(cr, Darker(kParkGreen, 0.3));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     if (park.name == "Rosenhügel") HillContours(cr);
@@ -253,32 +253,32 @@ void Ground(cairo_t* cr) {
   cairo_scale(cr, 62, 34);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetSourceRgb(cr, kWater);
+  SetSource(cr, kWater);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::River);
+  SetSource(cr, Palette::River);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   for (const auto& pool : {std::pair<double, double>{250, 1390}, {330, 1440}}) {
     cairo_rectangle(cr, pool.first, pool.second, 70, 34);
-    SetSourceRgb(cr, Lighter(Palette::River, 0.45));
+    SetSource(cr, Lighter(Palette::River, 0.45));
     cairo_fill_preserve(cr);
-    SetSourceRgb(cr, Palette::White);
+    SetSource(cr, Palette::White);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
   for (const CityPlan::Area& sq : CityPlan::Squares()) {
     TracePolyline(cr, sq.outline, true);
-    SetSourceRgb(cr, kPaving);
+    SetSource(cr, kPaving);
     cairo_fill_preserve(cr);
-    SetSourceRgb(cr, kCasing);
+    SetSource(cr, kCasing);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
   // The station building between its forecourt and the tracks.
   cairo_rectangle(cr, 2142, 488, 20, 140);
-  SetSourceRgb(cr, Mix(Palette::Terracotta, Palette::Cream, 0.35));
+  SetSource(cr, Mix(Palette::Terracotta, Palette::Cream, 0.35));
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   Railway(cr);
@@ -288,12 +288,12 @@ namespace {
 void Railway(cairo_t* cr) {
   const Polyline& rail = RailLine();
   TracePolyline(cr, rail, false);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 7);
   cairo_stroke_preserve(cr);
   double dash[] = {14, 10};
   cairo_set_dash(cr, dash, 2, 0);
-  SetSourceRgb(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_set_line_width(cr, 3.5);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
@@ -317,7 +317,7 @@ void Roads(cairo_t* cr) {
     double dash[] = {9, 6};
     cairo_set_dash(cr, dash, 2, 0);
     TracePolyline(cr, road.points, false);
-    SetSourceRgb(cr, Mix(Palette::Ochre, Palette::Cream, 0.35));
+    SetSource(cr, Mix(Palette::Ochre, Palette::Cream, 0.35));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -327,8 +327,8 @@ void Roads(cairo_t* cr) {
       for (const auto& road : CityPlan::Roads()) {
         if (road.kind != k) continue;
         TracePolyline(cr, road.points, false);
-        SetSourceRgb(cr, pass == 0 ? Palette::Slate : Palette::White);
-        if (pass == 0) cairo_set_source_rgba(cr, 0.18, 0.2, 0.25, 0.75);
+        SetSource(cr, pass == 0 ? Palette::Slate : Palette::White);
+        if (pass == 0) SetSource(cr, Rgb{0.18, 0.2, 0.25}, 0.75);
         cairo_set_line_width(cr, width(k) + (pass == 0 ? 4 : 0));
         cairo_stroke(cr);
       }
@@ -341,13 +341,13 @@ void Water(cairo_t* cr) {
   const Polyline& river = CityPlan::RiverLine();
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   TracePolyline(cr, river, false);
-  SetSourceRgb(cr, Darker(Palette::River, 0.1));
+  SetSource(cr, Darker(Palette::River, 0.1));
   cairo_set_line_width(cr, CityPlan::kRiverWidth + 4);
   cairo_stroke_preserve(cr);
-  SetSourceRgb(cr, kWater);
+  SetSource(cr, kWater);
   cairo_set_line_width(cr, CityPlan::kRiverWidth);
   cairo_stroke_preserve(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);  // a light current down the middle
+  SetSource(cr, Rgb{1, 1, 1}, 0.35);  // a light current down the middle
   double dash[] = {40, 70};
   cairo_set_dash(cr, dash, 2, 0);
   cairo_set_line_width(cr, 3);
@@ -364,15 +364,15 @@ void Water(cairo_t* cr) {
         cairo_scale(cr, b.width / 2 + 9, 4);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
-        SetSourceRgb(cr, Mix(Palette::Ochre, Palette::Slate, 0.3));
+        SetSource(cr, Mix(Palette::Ochre, Palette::Slate, 0.3));
         cairo_fill(cr);
       }
     }
     cairo_rectangle(cr, b.x - b.width / 2 - 3, yc - half, b.width + 6, 2 * half);
-    SetSourceRgb(cr, b.stone ? Mix(Palette::Ochre, Palette::Slate, 0.35) : Palette::Slate);
+    SetSource(cr, b.stone ? Mix(Palette::Ochre, Palette::Slate, 0.35) : Palette::Slate);
     cairo_fill(cr);
     cairo_rectangle(cr, b.x - b.width / 2, yc - half, b.width, 2 * half);
-    SetSourceRgb(cr, b.stone ? Mix(Palette::Cream, Palette::Ochre, 0.3) : Palette::White);
+    SetSource(cr, b.stone ? Mix(Palette::Cream, Palette::Ochre, 0.3) : Palette::White);
     cairo_fill(cr);
   }
   // The railway bridge: the tracks again over a steel deck where they cross.
@@ -381,7 +381,7 @@ void Water(cairo_t* cr) {
                   CityPlan::kRiverWidth + 28);
   cairo_clip(cr);
   TracePolyline(cr, RailLine(), false);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 16);
   cairo_stroke(cr);
   Railway(cr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "city/PaintMapPlan.h"
+#include "kit/Pen.h"
 
 namespace MapLayers {
 
@@ -32,6 +33,6 @@ void Furniture(cairo_t* cr);
 // Helpers shared by the layers.
 void TracePolyline(cairo_t* cr, const CityPlan::Polyline& p, bool close);
 void HaloText(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, double angleDeg,
-              bool bold, double r, double g, double b, double halo);
+              bool bold, Rgb colour, double halo);
 
 }  // namespace MapLayers

@@ -33,22 +33,22 @@ void Fountain(cairo_t* cr, double x, double y) {
   cairo_scale(cr, 22, 9);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetSourceRgb(cr, Mix(Palette::River, Palette::White, 0.3));
+  SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_rectangle(cr, x - 2.5, y - 26, 5, 26);
-  SetSourceRgb(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
   cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, x, y - 33);
   cairo_scale(cr, 5, 8);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  SetSourceRgb(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Darker(Palette::Ochre, 0.4));
+  SetSource(cr, Darker(Palette::Ochre, 0.4));
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 }
@@ -76,7 +76,7 @@ void AlongPolyline(const Polyline& p, double t, double& x, double& y, double& an
 }  // namespace
 
 void HaloText(cairo_t* cr, const std::string& utf8, double cx, double cy, double size, double angleDeg,
-              bool bold, double r, double g, double b, double halo) {
+              bool bold, Rgb colour, double halo) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angleDeg * M_PI / 180);
@@ -88,12 +88,12 @@ void HaloText(cairo_t* cr, const std::string& utf8, double cx, double cy, double
   cairo_move_to(cr, -ext.x_advance / 2, size * 0.36);
   cairo_text_path(cr, utf8.c_str());
   if (halo > 0) {
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    SetSource(cr, Rgb{1, 1, 1}, 0.9);
     cairo_set_line_width(cr, halo);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
   }
-  cairo_set_source_rgb(cr, r, g, b);
+  SetSource(cr, colour);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -114,9 +114,9 @@ void Buildings(cairo_t* cr, const std::vector<MapPoint>& points) {
     double w = 40, h = 30, r = 5, x = p->x - w / 2, y = p->y - h / 2;
     RoundedRectPath(cr, x, y, w, h, r);
     Rgb c = Mix(MarkerColor(p->type), Palette::Cream, 0.55);
-    SetSourceRgb(cr, c);
+    SetSource(cr, c);
     cairo_fill_preserve(cr);
-    SetSourceRgb(cr, Darker(c, 0.35));
+    SetSource(cr, Darker(c, 0.35));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
@@ -153,7 +153,7 @@ void Names(cairo_t* cr) {
       spaced += l.text[i];
       if ((l.text[i] & 0xC0) != 0xC0 && i + 1 < l.text.size()) spaced += ' ';
     }
-    HaloText(cr, spaced, 0, 0, l.size, 0, true, 0.33, 0.3, 0.3, 5);
+    HaloText(cr, spaced, 0, 0, l.size, 0, true, Rgb{0.33, 0.3, 0.3}, 5);
     cairo_restore(cr);
   }
   for (const auto& road : CityPlan::Roads()) {
@@ -161,17 +161,17 @@ void Names(cairo_t* cr) {
     double x = 0, y = 0, a = 0;
     AlongPolyline(road.points, road.labelAt, x, y, a);
     bool main = road.kind == CityPlan::RoadClass::Main;
-    HaloText(cr, road.name, x, y, 16, a, main, slate.r, slate.g, slate.b, main ? 0 : 4);
+    HaloText(cr, road.name, x, y, 16, a, main, slate, main ? 0 : 4);
   }
   for (const CityPlan::Area& park : CityPlan::Parks())
-    HaloText(cr, park.name, park.labelPos.first, park.labelPos.second, 20, 0, true, 0.18, 0.36, 0.24, 4);
-  HaloText(cr, "Wallanlagen", 318, 420, 17, -62, true, 0.18, 0.36, 0.24, 4);
-  HaloText(cr, "Schwanenteich", 1430, 438, 15, 0, false, 0.2, 0.4, 0.62, 4);
-  HaloText(cr, "Freibad", 322, 1500, 16, 0, true, 0.2, 0.4, 0.62, 4);
+    HaloText(cr, park.name, park.labelPos.first, park.labelPos.second, 20, 0, true, Rgb{0.18, 0.36, 0.24}, 4);
+  HaloText(cr, "Wallanlagen", 318, 420, 17, -62, true, Rgb{0.18, 0.36, 0.24}, 4);
+  HaloText(cr, "Schwanenteich", 1430, 438, 15, 0, false, Rgb{0.2, 0.4, 0.62}, 4);
+  HaloText(cr, "Freibad", 322, 1500, 16, 0, true, Rgb{0.2, 0.4, 0.62}, 4);
   for (const CityPlan::Area& sq : CityPlan::Squares())
     if (!sq.name.empty())
-      HaloText(cr, sq.name, sq.labelPos.first, sq.labelPos.second, 15, 0, true, 0.4, 0.3, 0.22, 4);
-  HaloText(cr, "Hauptbahnhof", 2085, 628, 16, 0, true, slate.r, slate.g, slate.b, 4);
+      HaloText(cr, sq.name, sq.labelPos.first, sq.labelPos.second, 15, 0, true, Rgb{0.4, 0.3, 0.22}, 4);
+  HaloText(cr, "Hauptbahnhof", 2085, 628, 16, 0, true, slate, 4);
   const Rgb deep = Darker(Palette::River, 0.3);
   for (double x : {120.0, 1150.0, 1880.0, 2330.0}) {
     double a = std::atan2(CityPlan::RiverY(x + 20) - CityPlan::RiverY(x - 20), 40) * 180 / M_PI;
@@ -183,19 +183,19 @@ void Names(cairo_t* cr) {
     cairo_text_extents_t ext;
     cairo_text_extents(cr, "V e l m", &ext);
     cairo_move_to(cr, -ext.x_advance / 2, 9);
-    SetSourceRgb(cr, deep);
+    SetSource(cr, deep);
     cairo_show_text(cr, "V e l m");
     cairo_restore(cr);
   }
   for (const CityPlan::Bridge& b : CityPlan::Bridges())
     HaloText(cr, b.name, b.x + (b.x < 500 ? -82 : 100), CityPlan::RiverY(b.x) - (b.x < 500 ? 0 : 2), 15, 0, true,
-             deep.r, deep.g, deep.b, 4);
+             deep, 4);
 }
 
 void Furniture(cairo_t* cr) {
   // Frame.
   cairo_rectangle(cr, 6, 6, CityPlan::kMapWidth - 12, CityPlan::kMapHeight - 12);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_rectangle(cr, 12, 12, CityPlan::kMapWidth - 24, CityPlan::kMapHeight - 24);
@@ -204,9 +204,9 @@ void Furniture(cairo_t* cr) {
   // Compass rose.
   double cx = 2300, cy = 300;
   cairo_arc(cr, cx, cy, 46, 0, 2 * M_PI);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+  SetSource(cr, Rgb{1, 1, 1}, 0.85);
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   for (int k = 0; k < 4; ++k) {
@@ -216,30 +216,30 @@ void Furniture(cairo_t* cr) {
       cairo_line_to(cr, cx + 38 * std::cos(a), cy + 38 * std::sin(a));
       cairo_line_to(cr, cx + 9 * std::cos(a + side * M_PI / 4), cy + 9 * std::sin(a + side * M_PI / 4));
       cairo_close_path(cr);
-      SetSourceRgb(cr, side < 0 ? (k == 0 ? Palette::Terracotta : Palette::Slate)
+      SetSource(cr, side < 0 ? (k == 0 ? Palette::Terracotta : Palette::Slate)
                                 : (k == 0 ? Lighter(Palette::Terracotta, 0.35) : Lighter(Palette::Slate, 0.5)));
       cairo_fill(cr);
     }
   }
-  HaloText(cr, "N", cx, cy - 62, 20, 0, true, 0.78, 0.33, 0.24, 4);
+  HaloText(cr, "N", cx, cy - 62, 20, 0, true, Rgb{0.78, 0.33, 0.24}, 4);
   // Title cartouche with the legend of the markers and a scale bar.
   double x = 26, y = 26, w = 470, h = 212;
   cairo_new_path(cr);
   cairo_rectangle(cr, x + 4, y + 5, w, h);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
+  SetSource(cr, Rgb{0, 0, 0}, 0.18);
   cairo_fill(cr);
   cairo_rectangle(cr, x, y, w, h);
-  SetSourceRgb(cr, Lighter(Palette::Cream, 0.4));
+  SetSource(cr, Lighter(Palette::Cream, 0.4));
   cairo_fill_preserve(cr);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_rectangle(cr, x, y, w, 56);
-  SetSourceRgb(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 30);
-  SetSourceRgb(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_move_to(cr, x + 18, y + 39);
   cairo_show_text(cr, "Dererozi");
   cairo_set_font_size(cr, 16);
@@ -252,7 +252,7 @@ void Furniture(cairo_t* cr) {
     DrawMarkerBadge(cr, type, lx, ly, 11, false);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 16);
-    SetSourceRgb(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_move_to(cr, lx + 20, ly + 6);
     cairo_show_text(cr, MarkerCaption(type));
     ++i;
@@ -260,11 +260,11 @@ void Furniture(cairo_t* cr) {
   double sx = x + 253, sy = y + 178;  // 200 px stand for 500 m
   for (int k = 0; k < 4; ++k) {
     cairo_rectangle(cr, sx + k * 50, sy, 50, 8);
-    SetSourceRgb(cr, k % 2 ? Palette::White : Palette::Slate);
+    SetSource(cr, k % 2 ? Palette::White : Palette::Slate);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, sx, sy, 200, 8);
-  SetSourceRgb(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   cairo_set_font_size(cr, 14);

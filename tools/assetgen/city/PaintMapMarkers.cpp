@@ -9,19 +9,17 @@
 namespace {
 constexpr int kFrame = 32;
 
-void White(cairo_t* cr) { cairo_set_source_rgb(cr, 1, 1, 1); }
-
 // Pictograms in unit space: the badge has radius 1, the glyph stays within 0.6.
 void GlyphSight(cairo_t* cr) {  // a camera
   cairo_rectangle(cr, -0.55, -0.28, 1.1, 0.68);
   cairo_rectangle(cr, -0.22, -0.42, 0.44, 0.16);
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
   cairo_arc(cr, 0, 0.06, 0.24, 0, 2 * M_PI);
-  cairo_set_source_rgb(cr, 0.2, 0.2, 0.25);
+  SetSource(cr, Rgb{0.2, 0.2, 0.25});
   cairo_fill(cr);
   cairo_arc(cr, 0, 0.06, 0.12, 0, 2 * M_PI);
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
 }
 
@@ -32,15 +30,15 @@ void GlyphNightlife(cairo_t* cr) {  // a cocktail glass under a crescent moon
   cairo_close_path(cr);
   cairo_rectangle(cr, -0.05, 0.05, 0.1, 0.34);
   cairo_rectangle(cr, -0.26, 0.36, 0.52, 0.1);
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
   cairo_arc(cr, 0.38, -0.5, 0.16, 0, 2 * M_PI);
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
 }
 
 void GlyphRestaurant(cairo_t* cr) {  // fork and knife
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 0.13);
   cairo_move_to(cr, -0.25, -0.5);
@@ -67,7 +65,7 @@ void GlyphShop(cairo_t* cr) {  // a shopping bag
   cairo_line_to(cr, 0.52, 0.5);
   cairo_line_to(cr, -0.52, 0.5);
   cairo_close_path(cr);
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
   cairo_arc(cr, 0, -0.22, 0.24, M_PI, 2 * M_PI);
   cairo_set_line_width(cr, 0.11);
@@ -75,7 +73,7 @@ void GlyphShop(cairo_t* cr) {  // a shopping bag
 }
 
 void GlyphCulture(cairo_t* cr) {  // a classical temple front
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_move_to(cr, -0.58, -0.24);
   cairo_line_to(cr, 0.0, -0.56);
   cairo_line_to(cr, 0.58, -0.24);
@@ -87,7 +85,7 @@ void GlyphCulture(cairo_t* cr) {  // a classical temple front
 }
 
 void GlyphLeisure(cairo_t* cr) {  // a tree
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_rectangle(cr, -0.07, 0.05, 0.14, 0.5);
   cairo_fill(cr);
   cairo_move_to(cr, 0, -0.6);
@@ -98,16 +96,16 @@ void GlyphLeisure(cairo_t* cr) {  // a tree
 }
 
 void GlyphPanorama(cairo_t* cr) {  // an open eye over a horizon
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_move_to(cr, -0.6, -0.05);
   cairo_curve_to(cr, -0.3, -0.5, 0.3, -0.5, 0.6, -0.05);
   cairo_curve_to(cr, 0.3, 0.4, -0.3, 0.4, -0.6, -0.05);
   cairo_close_path(cr);
   cairo_fill(cr);
   cairo_arc(cr, 0, -0.05, 0.2, 0, 2 * M_PI);
-  cairo_set_source_rgb(cr, 0.2, 0.22, 0.28);
+  SetSource(cr, Rgb{0.2, 0.22, 0.28});
   cairo_fill(cr);
-  White(cr);
+  SetSource(cr, Palette::White);
   cairo_rectangle(cr, -0.5, 0.42, 1.0, 0.1);
   cairo_fill(cr);
 }
@@ -142,16 +140,16 @@ void DrawMarkerBadge(cairo_t* cr, const std::string& type, double cx, double cy,
   if (highlighted) fill = Lighter(fill, 0.18);
   cairo_save(cr);
   cairo_arc(cr, cx + r * 0.06, cy + r * 0.1, r, 0, 2 * M_PI);  // soft drop shadow
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.28);
+  SetSource(cr, Rgb{0, 0, 0}, 0.28);
   cairo_fill(cr);
   if (highlighted) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    SetSourceRgb(cr, Palette::Ochre);
+    SetSource(cr, Palette::Ochre);
     cairo_fill(cr);
   }
   double inner = highlighted ? r * 0.86 : r;
   cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
-  SetSourceRgb(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
   cairo_arc(cr, cx, cy, inner * 0.84, 0, 2 * M_PI);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - inner, 0, cy + inner);
@@ -162,7 +160,7 @@ void DrawMarkerBadge(cairo_t* cr, const std::string& type, double cx, double cy,
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * M_PI);
-  SetSourceRgb(cr, highlighted ? Darker(Palette::Ochre, 0.45) : Palette::Slate);
+  SetSource(cr, highlighted ? Darker(Palette::Ochre, 0.45) : Palette::Slate);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   cairo_translate(cr, cx, cy);

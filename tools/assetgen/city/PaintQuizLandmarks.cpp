@@ -30,7 +30,7 @@ void PaintLandmarkCard(const AssetContext& ctx, Landmark which) {
   DrawTree(cr, 12, ground + 8, 26, 3);
   DrawTree(cr, kWidth - 11, ground + 10, 22, 5);
   cairo_restore(cr);
-  c.SetColor(Darker(Palette::Slate, 0.1));
+  SetSource(c.cr(), Darker(Palette::Slate, 0.1));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   c.SavePng(ctx.outDir + "/images/" + LandmarkPictureFile(which));

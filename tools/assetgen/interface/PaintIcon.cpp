@@ -10,7 +10,7 @@ REGISTER_PAINTER(Icon) {
   cairo_arc(cr, 16, 16, 15, 0, 2 * M_PI);
   UiArt::VerticalGradient(cr, 1, 31, Lighter(Palette::Ochre, 0.35), Palette::Ochre);
   cairo_fill_preserve(cr);
-  c.SetColor(Darker(Palette::Ochre, 0.5));
+  SetSource(c.cr(), Darker(Palette::Ochre, 0.5));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   UiArt::PineCone(cr, 16, 3, 27);

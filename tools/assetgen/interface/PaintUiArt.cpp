@@ -5,8 +5,6 @@
 
 namespace UiArt {
 
-void Source(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
@@ -41,13 +39,13 @@ void PineCone(cairo_t* cr, double cx, double top, double h) {
   double rx = 0.3 * h, ry = 0.45 * h, cy = top + 0.08 * h + ry;
   cairo_save(cr);
   // Short woody stem with two needles.
-  Source(cr, Darker(kConeBrown, 0.35));
+  SetSource(cr, Darker(kConeBrown, 0.35));
   cairo_set_line_width(cr, std::max(1.2, 0.07 * h));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx, top + 0.12 * h);
   cairo_line_to(cr, cx + 0.03 * h, top + 0.02 * h);
   cairo_stroke(cr);
-  Source(cr, Palette::Pine);
+  SetSource(cr, Palette::Pine);
   cairo_set_line_width(cr, std::max(1.0, 0.04 * h));
   cairo_move_to(cr, cx + 0.03 * h, top + 0.04 * h);
   cairo_line_to(cr, cx + 0.17 * h, top + 0.01 * h);
@@ -55,7 +53,7 @@ void PineCone(cairo_t* cr, double cx, double top, double h) {
   cairo_line_to(cr, cx + 0.15 * h, top + 0.09 * h);
   cairo_stroke(cr);
   ConeBodyPath(cr, cx, cy, rx, ry);
-  Source(cr, Darker(kConeBrown, 0.25));
+  SetSource(cr, Darker(kConeBrown, 0.25));
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip_preserve(cr);
@@ -74,19 +72,19 @@ void PineCone(cairo_t* cr, double cx, double top, double h) {
       cairo_curve_to(cr, x - step * 0.5, y + rowStep * 1.1, x + step * 0.5, y + rowStep * 1.1,
                      x + step * 0.52, y);
       cairo_close_path(cr);
-      Source(cr, fill);
+      SetSource(cr, fill);
       cairo_fill_preserve(cr);
-      Source(cr, Darker(kConeBrown, 0.5));
+      SetSource(cr, Darker(kConeBrown, 0.5));
       cairo_set_line_width(cr, std::max(0.7, 0.022 * h));
       cairo_stroke(cr);
       // The pale tip of each scale.
-      Source(cr, Mix(Palette::Ochre, Palette::Cream, 0.3), 0.8);
+      SetSource(cr, Mix(Palette::Ochre, Palette::Cream, 0.3), 0.8);
       cairo_arc(cr, x, y + rowStep * 0.72, std::max(0.6, step * 0.09), 0, 2 * M_PI);
       cairo_fill(cr);
     }
   }
   cairo_restore(cr);
-  Source(cr, Darker(kConeBrown, 0.55));
+  SetSource(cr, Darker(kConeBrown, 0.55));
   cairo_set_line_width(cr, std::max(1.0, 0.045 * h));
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -97,24 +95,19 @@ void RoundBadge(cairo_t* cr, double cx, double cy, double radius, Rgb fill, bool
   cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
   VerticalGradient(cr, cy - radius, cy + radius, Lighter(base, 0.25), Darker(base, 0.08));
   cairo_fill_preserve(cr);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   double ring = radius - 2.6;
   cairo_arc(cr, cx, cy, ring, 0, 2 * M_PI);
   if (highlighted) {
-    Source(cr, Palette::Ochre);
+    SetSource(cr, Palette::Ochre);
     cairo_set_line_width(cr, 2.2);
   } else {
-    Source(cr, Palette::White, 0.35);
+    SetSource(cr, Palette::White, 0.35);
     cairo_set_line_width(cr, 1.0);
   }
   cairo_stroke(cr);
-}
-
-void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_path(cr);
-  RoundedRectPath(cr, x, y, w, h, r);
 }
 
 void Plate(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top, Rgb bottom,
@@ -123,7 +116,7 @@ void Plate(cairo_t* cr, double x, double y, double w, double h, double radius, R
   RoundedPath(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius);
   VerticalGradient(cr, y, y + h, top, bottom);
   cairo_fill_preserve(cr);
-  Source(cr, outline);
+  SetSource(cr, outline);
   cairo_set_line_width(cr, outlineWidth);
   cairo_stroke(cr);
 }
@@ -155,20 +148,20 @@ void FoldedMap(cairo_t* cr, double x, double y, double w, double h, bool faded) 
     cairo_line_to(cr, x + (i + 1) * pw, y + h - lift + up);
     cairo_line_to(cr, x + i * pw, y + h - up);
     cairo_close_path(cr);
-    Source(cr, tone(panels[i]));
+    SetSource(cr, tone(panels[i]));
     cairo_fill(cr);
   }
   cairo_save(cr);
   // Park, river and streets across the panels.
-  Source(cr, tone(Lighter(Palette::Pine, 0.35)));
+  SetSource(cr, tone(Lighter(Palette::Pine, 0.35)));
   cairo_arc(cr, x + w * 0.22, y + h * 0.32, h * 0.13, 0, 2 * M_PI);
   cairo_fill(cr);
-  Source(cr, tone(Palette::River));
+  SetSource(cr, tone(Palette::River));
   cairo_set_line_width(cr, h * 0.09);
   cairo_move_to(cr, x + w * 0.02, y + h * 0.72);
   cairo_curve_to(cr, x + w * 0.35, y + h * 0.55, x + w * 0.6, y + h * 0.95, x + w * 0.98, y + h * 0.7);
   cairo_stroke(cr);
-  Source(cr, tone(Palette::White));
+  SetSource(cr, tone(Palette::White));
   cairo_set_line_width(cr, h * 0.045);
   cairo_move_to(cr, x + w * 0.05, y + h * 0.5);
   cairo_line_to(cr, x + w * 0.95, y + h * 0.42);
@@ -177,7 +170,7 @@ void FoldedMap(cairo_t* cr, double x, double y, double w, double h, bool faded) 
   cairo_stroke(cr);
   cairo_restore(cr);
   // Outline of the whole sheet with its folds.
-  Source(cr, tone(Palette::Slate));
+  SetSource(cr, tone(Palette::Slate));
   cairo_set_line_width(cr, std::max(1.0, h * 0.035));
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_move_to(cr, x, y + lift);
@@ -196,12 +189,12 @@ void FoldedMap(cairo_t* cr, double x, double y, double w, double h, bool faded) 
   cairo_arc(cr, px, py - pr * 2.3, pr, M_PI, 2 * M_PI);
   cairo_curve_to(cr, px + pr * 1.1, py - pr * 1.6, px + pr * 0.3, py - pr * 1.2, px, py);
   cairo_close_path(cr);
-  Source(cr, tone(Palette::Terracotta));
+  SetSource(cr, tone(Palette::Terracotta));
   cairo_fill_preserve(cr);
-  Source(cr, tone(Darker(Palette::Terracotta, 0.45)));
+  SetSource(cr, tone(Darker(Palette::Terracotta, 0.45)));
   cairo_set_line_width(cr, std::max(1.0, h * 0.03));
   cairo_stroke(cr);
-  Source(cr, tone(Palette::White));
+  SetSource(cr, tone(Palette::White));
   cairo_arc(cr, px, py - pr * 2.3, pr * 0.42, 0, 2 * M_PI);
   cairo_fill(cr);
 }
@@ -218,21 +211,21 @@ void TownRow(cairo_t* cr, double x0, double x1, double baseY, double s, uint32_t
     Rgb wall = walls[static_cast<int>(Hash01(i, 4, seed) * 4)];
     Rgb roofColour = Mix(Palette::Terracotta, Palette::Slate, 0.3 * Hash01(i, 5, seed));
     cairo_rectangle(cr, x, baseY - h, w, h);
-    Source(cr, wall);
+    SetSource(cr, wall);
     cairo_fill_preserve(cr);
-    Source(cr, Darker(wall, 0.45));
+    SetSource(cr, Darker(wall, 0.45));
     cairo_set_line_width(cr, std::max(0.8, s));
     cairo_stroke(cr);
     cairo_move_to(cr, x - s * 2, baseY - h);
     cairo_line_to(cr, x + w / 2, baseY - h - roof);
     cairo_line_to(cr, x + w + s * 2, baseY - h);
     cairo_close_path(cr);
-    Source(cr, roofColour);
+    SetSource(cr, roofColour);
     cairo_fill_preserve(cr);
-    Source(cr, Darker(roofColour, 0.4));
+    SetSource(cr, Darker(roofColour, 0.4));
     cairo_stroke(cr);
     if (withWindows) {
-      Source(cr, Mix(Palette::Slate, Palette::River, 0.35));
+      SetSource(cr, Mix(Palette::Slate, Palette::River, 0.35));
       int cols = std::max(1, static_cast<int>(w / (11 * s)));
       double gap = w / cols;
       for (int c = 0; c < cols; ++c)

@@ -10,7 +10,6 @@
 
 namespace UiArt {
 
-void Source(cairo_t* cr, Rgb c, double alpha = 1.0);
 // A vertical linear gradient over [y0, y1] as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 
@@ -25,9 +24,6 @@ void PineCone(cairo_t* cr, double cx, double top, double height);
 // A round badge with a 1.5 px slate rim, a gentle top light and, when
 // highlighted, an ochre ring; the glyph is drawn by the caller afterwards.
 void RoundBadge(cairo_t* cr, double cx, double cy, double radius, Rgb fill, bool highlighted);
-
-// The path of a rounded rectangle (replaces the current path).
-void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 
 // A rounded plate with a vertical gradient and a slate outline of the given width.
 void Plate(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top, Rgb bottom,

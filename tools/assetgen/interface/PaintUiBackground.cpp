@@ -30,7 +30,7 @@ void Sky(cairo_t* cr) {
   cairo_paint(cr);
   cairo_pattern_destroy(glow);
   cairo_arc(cr, 650, 170, 30, 0, 2 * M_PI);
-  Source(cr, Lighter(Palette::Ochre, 0.6));
+  SetSource(cr, Lighter(Palette::Ochre, 0.6));
   cairo_fill(cr);
   const double clouds[][3] = {{110, 140, 1.0}, {300, 110, 0.8}, {520, 230, 0.7}, {740, 120, 0.6}, {60, 260, 0.6}};
   for (const auto& c : clouds) {
@@ -43,7 +43,7 @@ void Sky(cairo_t* cr) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + 58 * s, y + 5 * s, 18 * s, 0, 2 * M_PI);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    Source(cr, Palette::White, 0.9);
+    SetSource(cr, Palette::White, 0.9);
     cairo_fill(cr);
   }
 }
@@ -59,7 +59,7 @@ void Hills(cairo_t* cr) {
                                8 * Hash01(x, layer, 3));
     cairo_line_to(cr, kHalf, kRiverTop);
     cairo_close_path(cr);
-    Source(cr, layer == 0 ? far : near);
+    SetSource(cr, layer == 0 ? far : near);
     cairo_fill(cr);
   }
 }
@@ -91,13 +91,13 @@ void RiverBank(cairo_t* cr) {
   // Front row of houses along the quay.
   TownRow(cr, -8, kHalf + 8, kRiverTop - 4, 0.66, 21, true);
   cairo_rectangle(cr, 0, kRiverTop - 6, kHalf, 8);
-  Source(cr, Mix(Palette::Cream, Palette::Slate, 0.35));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.35));
   cairo_fill(cr);
   cairo_rectangle(cr, 0, kRiverTop + 2, kHalf, kHeight - kRiverTop);
   // Dark enough at the bottom for the white credits line drawn over it.
   VerticalGradient(cr, kRiverTop, kHeight, Palette::River, Mix(Palette::River, Palette::Slate, 0.7));
   cairo_fill(cr);
-  Source(cr, Palette::White, 0.35);
+  SetSource(cr, Palette::White, 0.35);
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 40; ++i) {
@@ -129,7 +129,7 @@ void PaperHalf(cairo_t* cr) {
   cairo_clip(cr);
   // Side streets as a slightly skewed grid; the gaps between them are blocks.
   cairo_rectangle(cr, 0, 0, kHalf, kHeight);
-  Source(cr, Mix(Palette::Cream, Palette::Ochre, 0.22));
+  SetSource(cr, Mix(Palette::Cream, Palette::Ochre, 0.22));
   cairo_fill(cr);
   cairo_save(cr);
   cairo_translate(cr, kHalf / 2, kHeight / 2);
@@ -141,16 +141,16 @@ void PaperHalf(cairo_t* cr) {
       if (Hash01(bx, by, 9) > 0.22) continue;
       double px = bx * 104 + 8, py = by * 96 + 8;
       RoundedPath(cr, px, py, 90, 82, 10);
-      Source(cr, Lighter(Palette::Pine, 0.55));
+      SetSource(cr, Lighter(Palette::Pine, 0.55));
       cairo_fill(cr);
-      Source(cr, Lighter(Palette::Pine, 0.35));
+      SetSource(cr, Lighter(Palette::Pine, 0.35));
       for (int t = 0; t < 6; ++t) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, px + 14 + 62 * Hash01(t, bx, by), py + 14 + 54 * Hash01(bx, t, by), 5, 0, 2 * M_PI);
       }
       cairo_fill(cr);
     }
-  Source(cr, Lighter(Palette::Cream, 0.5));
+  SetSource(cr, Lighter(Palette::Cream, 0.5));
   cairo_set_line_width(cr, 5);
   for (int i = 0; i < 20; ++i) {
     double x = i * 52 + 6 * Hash01(i, 0, 5);
@@ -167,7 +167,7 @@ void PaperHalf(cairo_t* cr) {
   // River with its two banks.
   cairo_move_to(cr, -10, 420);
   cairo_curve_to(cr, 200, 330, 420, 560, 810, 380);
-  Source(cr, Lighter(Palette::River, 0.45));
+  SetSource(cr, Lighter(Palette::River, 0.45));
   cairo_set_line_width(cr, 46);
   cairo_stroke(cr);
   // Main roads, white with a slate casing.
@@ -179,14 +179,14 @@ void PaperHalf(cairo_t* cr) {
     for (int pass = 0; pass < 2; ++pass) {
       cairo_move_to(cr, r[0], r[1]);
       cairo_curve_to(cr, r[2], r[3], r[4], r[5], r[6], r[7]);
-      Source(cr, pass == 0 ? Mix(Palette::Slate, Palette::Cream, 0.6) : Palette::White);
+      SetSource(cr, pass == 0 ? Mix(Palette::Slate, Palette::Cream, 0.6) : Palette::White);
       cairo_set_line_width(cr, pass == 0 ? 13 : 10);
       cairo_stroke(cr);
     }
   }
   // Wash everything out and darken the rim a little.
   cairo_rectangle(cr, 0, 0, kHalf, kHeight);
-  Source(cr, Palette::Cream, 0.55);
+  SetSource(cr, Palette::Cream, 0.55);
   cairo_fill(cr);
   cairo_pattern_t* v = cairo_pattern_create_radial(400, 330, 250, 400, 330, 560);
   cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);

@@ -39,7 +39,7 @@ void LoadingLogo(Canvas& c) {
   cairo_rectangle(cr, 0, 100, kLogoW, 24);
   VerticalGradient(cr, 100, 124, Lighter(Palette::River, 0.2), Darker(Palette::River, 0.2));
   cairo_fill(cr);
-  Source(cr, Palette::White, 0.55);
+  SetSource(cr, Palette::White, 0.55);
   cairo_set_line_width(cr, 1.2);
   for (int i = 0; i < 6; ++i) {
     double x = 18 + i * 34, y = 108 + (i % 2) * 5;
@@ -51,7 +51,7 @@ void LoadingLogo(Canvas& c) {
   cairo_restore(cr);
   // Redraw the rim so the houses stay inside it.
   RoundedPath(cr, 3.5, 3.5, kLogoW - 7, kLogoH - 7, 22);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   PineCone(cr, 36, 10, 58);
@@ -75,7 +75,7 @@ void UnderPiece(cairo_t* cr) {
   cairo_close_path(cr);
   VerticalGradient(cr, 0, 76, Lighter(Palette::Terracotta, 0.1), Darker(Palette::Terracotta, 0.15));
   cairo_fill_preserve(cr);
-  Source(cr, Darker(Palette::Terracotta, 0.5));
+  SetSource(cr, Darker(Palette::Terracotta, 0.5));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -118,7 +118,7 @@ void HeaderBand(Canvas& c) {
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.1);
   // A fine street grid glimmering through, a nod to the city map.
-  Source(cr, Palette::White, 0.04);
+  SetSource(cr, Palette::White, 0.04);
   cairo_set_line_width(cr, 1);
   for (int x = 20; x < w; x += 46) {
     cairo_move_to(cr, x + 0.5, 0);
@@ -126,13 +126,13 @@ void HeaderBand(Canvas& c) {
   }
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, 74, w, 6);
-  Source(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);
   cairo_rectangle(cr, 0, 74, w, 1.5);
-  Source(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
   cairo_rectangle(cr, 0, 79, w, 1);
-  Source(cr, Darker(Palette::Terracotta, 0.4));
+  SetSource(cr, Darker(Palette::Terracotta, 0.4));
   cairo_fill(cr);
 }
 }  // namespace

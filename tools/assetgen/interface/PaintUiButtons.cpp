@@ -21,7 +21,7 @@ void MenuButton(cairo_t* cr, double x, bool hovered) {
   // Glossy upper edge. No end ornaments: the longest caption ("LowGraphicsMode: Aus")
   // fills nearly the whole width.
   RoundedPath(cr, x + 5, 4, kButtonW - 10, 9, 4.5);
-  Source(cr, Palette::White, hovered ? 0.35 : 0.5);
+  SetSource(cr, Palette::White, hovered ? 0.35 : 0.5);
   cairo_fill(cr);
 }
 
@@ -34,13 +34,13 @@ void FilterToggle(cairo_t* cr, double x, double y, bool on, bool hovered) {
   Plate(cr, x + 1, y + 1, kToggleW - 2, kToggleH - 2, 7, Lighter(base, 0.3), base, rim, on ? 2 : 1.4);
   if (hovered) {
     RoundedPath(cr, x + 3.5, y + 3.5, kToggleW - 7, kToggleH - 7, 5);
-    Source(cr, on ? Palette::Ochre : Palette::White, 0.9);
+    SetSource(cr, on ? Palette::Ochre : Palette::White, 0.9);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }
   // Status lamp in the corner, clear of even the longest caption.
   cairo_arc(cr, x + 6.5, y + kToggleH / 2.0, 2.2, 0, 2 * M_PI);
-  Source(cr, on ? Palette::Pine : Mix(Palette::Slate, Palette::Cream, 0.45));
+  SetSource(cr, on ? Palette::Pine : Mix(Palette::Slate, Palette::Cream, 0.45));
   cairo_fill(cr);
 }
 }  // namespace
@@ -68,14 +68,14 @@ void GermanFlag(cairo_t* cr) {
   const Rgb bands[3] = {kFlagBlack, kFlagRed, kFlagGold};
   for (int i = 0; i < 3; ++i) {
     cairo_rectangle(cr, 0, i * kFlagH / 3.0, kFlagW, kFlagH / 3.0 + 0.5);
-    Source(cr, bands[i]);
+    SetSource(cr, bands[i]);
     cairo_fill(cr);
   }
 }
 
 void EnglishFlag(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, kFlagW, kFlagH);
-  Source(cr, kJackBlue);
+  SetSource(cr, kJackBlue);
   cairo_fill(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   for (int pass = 0; pass < 2; ++pass) {
@@ -83,7 +83,7 @@ void EnglishFlag(cairo_t* cr) {
     cairo_line_to(cr, kFlagW, kFlagH);
     cairo_move_to(cr, kFlagW, 0);
     cairo_line_to(cr, 0, kFlagH);
-    Source(cr, pass == 0 ? Palette::White : kJackRed);
+    SetSource(cr, pass == 0 ? Palette::White : kJackRed);
     cairo_set_line_width(cr, pass == 0 ? 7.5 : 2.5);
     cairo_stroke(cr);
   }
@@ -91,7 +91,7 @@ void EnglishFlag(cairo_t* cr) {
     double w = pass == 0 ? 12 : 7;
     cairo_rectangle(cr, 0, (kFlagH - w) / 2, kFlagW, w);
     cairo_rectangle(cr, (kFlagW - w) / 2, 0, w, kFlagH);
-    Source(cr, pass == 0 ? Palette::White : kJackRed);
+    SetSource(cr, pass == 0 ? Palette::White : kJackRed);
     cairo_fill(cr);
   }
 }
@@ -113,15 +113,15 @@ void FlagFrame(cairo_t* cr, double x, double y, bool english, bool highlighted) 
   cairo_paint(cr);
   cairo_pattern_destroy(p);
   if (highlighted) {
-    Source(cr, Palette::White, 0.18);
+    SetSource(cr, Palette::White, 0.18);
     cairo_paint(cr);
     cairo_rectangle(cr, 1.5, 1.5, kFlagW - 3, kFlagH - 3);
-    Source(cr, Palette::Ochre);
+    SetSource(cr, Palette::Ochre);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   } else {
     cairo_rectangle(cr, 0.5, 0.5, kFlagW - 1, kFlagH - 1);
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
@@ -147,11 +147,11 @@ REGISTER_PAINTER(MapDataBadge) {
   cairo_arc(cr, 32, 32, 30.5, 0, 2 * M_PI);
   VerticalGradient(cr, 2, 62, Lighter(Palette::Pine, 0.15), Darker(Palette::Pine, 0.15));
   cairo_fill_preserve(cr);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_arc(cr, 32, 32, 26.5, 0, 2 * M_PI);
-  Source(cr, Palette::Cream, 0.9);
+  SetSource(cr, Palette::Cream, 0.9);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   FoldedMap(cr, 15, 17, 34, 30, false);

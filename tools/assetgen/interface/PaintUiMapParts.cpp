@@ -62,7 +62,7 @@ void VerticalLabel(cairo_t* cr, double x, const std::string& text) {
   cairo_translate(cr, x + (kLabelW + capHeight) / 2, (kLabelH + ext.width) / 2 + ext.x_bearing);
   cairo_rotate(cr, -M_PI / 2);
   cairo_move_to(cr, 0, 0);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_show_text(cr, text.c_str());
   cairo_restore(cr);
 }

@@ -32,12 +32,12 @@ void FaceWindow(cairo_t* cr, Rgb top, Rgb bottom) {
 
 void Ground(cairo_t* cr, double y, Rgb c) {
   cairo_rectangle(cr, 0, y, kTile, kTile - y);
-  Source(cr, c);
+  SetSource(cr, c);
   cairo_fill(cr);
 }
 
 void Outline(cairo_t* cr, double width = 1.2) {
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
 }
@@ -52,21 +52,21 @@ void LandmarkFace(cairo_t* cr, Landmark which) {
 void ConeFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::Pine, 0.45), Palette::Pine);
   cairo_arc(cr, 40, 42, 26, 0, 2 * M_PI);
-  Source(cr, Palette::Cream, 0.35);
+  SetSource(cr, Palette::Cream, 0.35);
   cairo_fill(cr);
   PineCone(cr, 40, 14, 56);
   // The mascot's friendly face, which the plain cone on the card back lacks.
   for (int side = -1; side <= 1; side += 2) {
     cairo_arc(cr, 40 + side * 6, 40, 4.2, 0, 2 * M_PI);
-    Source(cr, Palette::White);
+    SetSource(cr, Palette::White);
     cairo_fill_preserve(cr);
     Outline(cr, 1);
     cairo_arc(cr, 40 + side * 6 + 0.8, 40.8, 2, 0, 2 * M_PI);
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_fill(cr);
   }
   cairo_arc(cr, 40, 48, 6, 0.15 * M_PI, 0.85 * M_PI);
-  Source(cr, Palette::Cream);
+  SetSource(cr, Palette::Cream);
   cairo_set_line_width(cr, 2.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
@@ -75,7 +75,7 @@ void ConeFace(cairo_t* cr) {
 void BridgeFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::River, 0.6), Lighter(Palette::River, 0.2));
   cairo_rectangle(cr, 0, 52, kTile, 30);
-  Source(cr, Palette::River);
+  SetSource(cr, Palette::River);
   cairo_fill(cr);
   // Stone bridge with three arches and a parapet.
   cairo_rectangle(cr, 0, 36, kTile, 22);
@@ -84,15 +84,15 @@ void BridgeFace(cairo_t* cr) {
     cairo_arc_negative(cr, 14 + i * 26, 58, 10, 0, M_PI);
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  Source(cr, Mix(Palette::Cream, Palette::Ochre, 0.5));
+  SetSource(cr, Mix(Palette::Cream, Palette::Ochre, 0.5));
   cairo_fill_preserve(cr);
   Outline(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_rectangle(cr, 0, 32, kTile, 5);
-  Source(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill_preserve(cr);
   Outline(cr, 1);
-  Source(cr, Palette::White, 0.7);
+  SetSource(cr, Palette::White, 0.7);
   cairo_set_line_width(cr, 1.2);
   for (int i = 0; i < 4; ++i) {
     cairo_move_to(cr, 8 + i * 18, 66 + (i % 2) * 4);
@@ -105,7 +105,7 @@ void FountainFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::Ochre, 0.6), Lighter(Palette::Ochre, 0.3));
   Ground(cr, 62, Mix(Palette::Cream, Palette::Slate, 0.25));
   // Jets first, so the basin sits in front of their feet.
-  Source(cr, Lighter(Palette::River, 0.3));
+  SetSource(cr, Lighter(Palette::River, 0.3));
   cairo_set_line_width(cr, 2.4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = -2; i <= 2; ++i) {
@@ -114,7 +114,7 @@ void FountainFace(cairo_t* cr) {
   }
   cairo_stroke(cr);
   cairo_rectangle(cr, 36, 34, 8, 16);
-  Source(cr, Mix(Palette::Cream, Palette::Slate, 0.15));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.15));
   cairo_fill_preserve(cr);
   Outline(cr, 1);
   cairo_move_to(cr, 14, 48);
@@ -122,18 +122,18 @@ void FountainFace(cairo_t* cr) {
   cairo_line_to(cr, 62, 64);
   cairo_line_to(cr, 18, 64);
   cairo_close_path(cr);
-  Source(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
+  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
   cairo_fill_preserve(cr);
   Outline(cr);
   cairo_rectangle(cr, 16, 48, 48, 4);
-  Source(cr, Palette::River);
+  SetSource(cr, Palette::River);
   cairo_fill(cr);
 }
 
 void TramFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::Terracotta, 0.55), Lighter(Palette::Terracotta, 0.3));
   Ground(cr, 64, Mix(Palette::Slate, Palette::Cream, 0.5));
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1);
   cairo_move_to(cr, 0, 14.5);
   cairo_line_to(cr, 80, 14.5);
@@ -147,16 +147,16 @@ void TramFace(cairo_t* cr) {
   Outline(cr);
   for (int i = 0; i < 3; ++i) {
     RoundedPath(cr, 17 + i * 16, 30, 12, 12, 2);
-    Source(cr, Lighter(Palette::River, 0.5));
+    SetSource(cr, Lighter(Palette::River, 0.5));
     cairo_fill_preserve(cr);
     Outline(cr, 1);
   }
   cairo_rectangle(cr, 12, 48, 56, 4);
-  Source(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);
   for (int i = 0; i < 2; ++i) {
     cairo_arc(cr, 24 + i * 32, 62, 4, 0, 2 * M_PI);
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_fill(cr);
   }
 }
@@ -166,14 +166,14 @@ void GateFace(cairo_t* cr) {
   Ground(cr, 66, Mix(Palette::Cream, Palette::Ochre, 0.4));
   // City gate: a tower with a round arch and a pointed roof.
   cairo_rectangle(cr, 22, 30, 36, 38);
-  Source(cr, Mix(Palette::Cream, Palette::Terracotta, 0.3));
+  SetSource(cr, Mix(Palette::Cream, Palette::Terracotta, 0.3));
   cairo_fill_preserve(cr);
   Outline(cr);
   cairo_move_to(cr, 19, 30);
   cairo_line_to(cr, 40, 10);
   cairo_line_to(cr, 61, 30);
   cairo_close_path(cr);
-  Source(cr, Palette::Pine);
+  SetSource(cr, Palette::Pine);
   cairo_fill_preserve(cr);
   Outline(cr);
   cairo_move_to(cr, 31, 68);
@@ -181,14 +181,14 @@ void GateFace(cairo_t* cr) {
   cairo_arc(cr, 40, 52, 9, M_PI, 2 * M_PI);
   cairo_line_to(cr, 49, 68);
   cairo_close_path(cr);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_fill(cr);
   cairo_arc(cr, 40, 39, 4, 0, 2 * M_PI);
-  Source(cr, Palette::Cream);
+  SetSource(cr, Palette::Cream);
   cairo_fill_preserve(cr);
   Outline(cr, 1);
   for (int i = 0; i < 4; ++i) cairo_rectangle(cr, 22 + i * 10, 26, 6, 4);
-  Source(cr, Mix(Palette::Cream, Palette::Terracotta, 0.3));
+  SetSource(cr, Mix(Palette::Cream, Palette::Terracotta, 0.3));
   cairo_fill(cr);
 }
 
@@ -202,23 +202,23 @@ void MarketFace(cairo_t* cr) {
     cairo_line_to(cr, 23 + i * 9, 34);
     cairo_arc(cr, 18.5 + i * 9, 34, 4.5, 0, M_PI);
     cairo_close_path(cr);
-    Source(cr, i % 2 ? Palette::Cream : Palette::Terracotta);
+    SetSource(cr, i % 2 ? Palette::Cream : Palette::Terracotta);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, 14, 22, 54, 12);
   Outline(cr, 1);
   cairo_rectangle(cr, 16, 38, 3, 26);
   cairo_rectangle(cr, 63, 38, 3, 26);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_fill(cr);
   cairo_rectangle(cr, 14, 50, 54, 14);
-  Source(cr, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
+  SetSource(cr, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
   cairo_fill_preserve(cr);
   Outline(cr);
   const Rgb fruit[3] = {Palette::Terracotta, Palette::Ochre, Lighter(Palette::Pine, 0.2)};
   for (int i = 0; i < 7; ++i) {
     cairo_arc(cr, 21 + i * 6.5, 48 - (i % 2) * 2, 3.2, 0, 2 * M_PI);
-    Source(cr, fruit[i % 3]);
+    SetSource(cr, fruit[i % 3]);
     cairo_fill(cr);
   }
 }
@@ -226,20 +226,20 @@ void MarketFace(cairo_t* cr) {
 void BoatFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::Ochre, 0.7), Lighter(Palette::River, 0.4));
   cairo_rectangle(cr, 0, 54, kTile, 30);
-  Source(cr, Palette::River);
+  SetSource(cr, Palette::River);
   cairo_fill(cr);
   cairo_move_to(cr, 41, 14);
   cairo_line_to(cr, 41, 50);
   cairo_line_to(cr, 62, 50);
   cairo_close_path(cr);
-  Source(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_fill_preserve(cr);
   Outline(cr, 1);
   cairo_move_to(cr, 38, 20);
   cairo_line_to(cr, 38, 50);
   cairo_line_to(cr, 22, 50);
   cairo_close_path(cr);
-  Source(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill_preserve(cr);
   Outline(cr, 1);
   cairo_move_to(cr, 14, 52);
@@ -247,9 +247,9 @@ void BoatFace(cairo_t* cr) {
   cairo_line_to(cr, 58, 62);
   cairo_line_to(cr, 22, 62);
   cairo_close_path(cr);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_fill(cr);
-  Source(cr, Palette::White, 0.7);
+  SetSource(cr, Palette::White, 0.7);
   cairo_set_line_width(cr, 1.2);
   cairo_move_to(cr, 10, 68);
   cairo_line_to(cr, 24, 68);
@@ -261,13 +261,13 @@ void BoatFace(cairo_t* cr) {
 void ClockFace(cairo_t* cr) {
   FaceWindow(cr, Mix(Palette::Terracotta, Palette::Slate, 0.3), Darker(Palette::Terracotta, 0.2));
   cairo_arc(cr, 40, 40, 25, 0, 2 * M_PI);
-  Source(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill_preserve(cr);
   Outline(cr, 1.5);
   cairo_arc(cr, 40, 40, 20, 0, 2 * M_PI);
-  Source(cr, Palette::Cream);
+  SetSource(cr, Palette::Cream);
   cairo_fill(cr);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   for (int i = 0; i < 12; ++i) {
     double a = i * M_PI / 6, r0 = i % 3 == 0 ? 14 : 16.5;
     cairo_move_to(cr, 40 + r0 * std::cos(a), 40 + r0 * std::sin(a));
@@ -290,7 +290,7 @@ void ParkFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::River, 0.6), Lighter(Palette::Pine, 0.5));
   Ground(cr, 60, Lighter(Palette::Pine, 0.25));
   cairo_rectangle(cr, 36, 38, 8, 24);
-  Source(cr, Mix(Palette::Terracotta, Palette::Slate, 0.45));
+  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.45));
   cairo_fill(cr);
   const double crown[][3] = {{40, 26, 15}, {29, 34, 10}, {51, 34, 10}};
   for (const auto& b : crown) {
@@ -298,24 +298,24 @@ void ParkFace(cairo_t* cr) {
     cairo_arc(cr, b[0], b[1], b[2], 0, 2 * M_PI);
   }
   // Outline the whole crown, then fill over the inner arcs.
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 2.4);
   cairo_stroke_preserve(cr);
-  Source(cr, Palette::Pine);
+  SetSource(cr, Palette::Pine);
   cairo_fill(cr);
   // A bench beside the tree.
   cairo_rectangle(cr, 50, 56, 20, 3);
   cairo_rectangle(cr, 50, 51, 20, 2.5);
   cairo_rectangle(cr, 52, 59, 2, 6);
   cairo_rectangle(cr, 66, 59, 2, 6);
-  Source(cr, Palette::Terracotta);
+  SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);
 }
 
 void LanternFace(cairo_t* cr) {
   FaceWindow(cr, Mix(Palette::Slate, Palette::River, 0.4), Palette::Slate);
   cairo_arc(cr, 60, 22, 7, 0, 2 * M_PI);
-  Source(cr, Palette::Cream);
+  SetSource(cr, Palette::Cream);
   cairo_fill(cr);
   cairo_pattern_t* glow = cairo_pattern_create_radial(34, 30, 2, 34, 30, 24);
   cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.8);
@@ -325,16 +325,16 @@ void LanternFace(cairo_t* cr) {
   cairo_pattern_destroy(glow);
   cairo_rectangle(cr, 32, 38, 4, 30);
   cairo_rectangle(cr, 27, 66, 14, 4);
-  Source(cr, Mix(Palette::Slate, Palette::Pine, 0.4));
+  SetSource(cr, Mix(Palette::Slate, Palette::Pine, 0.4));
   cairo_fill(cr);
   cairo_move_to(cr, 26, 24);
   cairo_line_to(cr, 42, 24);
   cairo_line_to(cr, 39, 38);
   cairo_line_to(cr, 29, 38);
   cairo_close_path(cr);
-  Source(cr, Lighter(Palette::Ochre, 0.4));
+  SetSource(cr, Lighter(Palette::Ochre, 0.4));
   cairo_fill_preserve(cr);
-  Source(cr, Darker(Palette::Slate, 0.3));
+  SetSource(cr, Darker(Palette::Slate, 0.3));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_move_to(cr, 24, 24);
@@ -364,7 +364,7 @@ void CardBack(cairo_t* cr, bool highlighted) {
   VerticalGradient(cr, kInner, kTile - kInner, Lighter(base, 0.1), Darker(base, 0.12));
   cairo_fill(cr);
   // Diagonal lattice like roof tiles, then the cone medallion.
-  Source(cr, Palette::White, 0.16);
+  SetSource(cr, Palette::White, 0.16);
   cairo_set_line_width(cr, 1.5);
   for (int i = -80; i < 160; i += 10) {
     cairo_move_to(cr, i, 0);
@@ -374,16 +374,16 @@ void CardBack(cairo_t* cr, bool highlighted) {
   }
   cairo_stroke(cr);
   cairo_arc(cr, 40, 40, 20, 0, 2 * M_PI);
-  Source(cr, Palette::Cream);
+  SetSource(cr, Palette::Cream);
   cairo_fill_preserve(cr);
-  Source(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   PineCone(cr, 40, 22, 36);
   cairo_restore(cr);
   if (highlighted) {
     RoundedPath(cr, kInset + 1.5, kInset + 1.5, kTile - 2 * kInset - 3, kTile - 2 * kInset - 3, 8);
-    Source(cr, Palette::Ochre);
+    SetSource(cr, Palette::Ochre);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }

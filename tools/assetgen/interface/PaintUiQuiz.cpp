@@ -25,7 +25,7 @@ REGISTER_PAINTER(QuizTitle) {
   cairo_t* cr = c.cr();
   // Soft shadow, then the cream banner with terracotta end caps.
   RoundedPath(cr, 4, 6, kTitleW - 6, kTitleH - 7, 14);
-  Source(cr, Palette::Slate, 0.25);
+  SetSource(cr, Palette::Slate, 0.25);
   cairo_fill(cr);
   Plate(cr, 1, 1, kTitleW - 5, kTitleH - 6, 14, Lighter(Palette::Cream, 0.6), Palette::Cream,
         Palette::Slate, 2);
@@ -40,7 +40,7 @@ REGISTER_PAINTER(QuizTitle) {
     PineCone(cr, x + (side == 0 ? 11 : 12), 15, 24);
   }
   cairo_rectangle(cr, 22, kTitleH - 14, kTitleW - 48, 6);
-  Source(cr, Lighter(Palette::Ochre, 0.45), 0.8);
+  SetSource(cr, Lighter(Palette::Ochre, 0.45), 0.8);
   cairo_fill(cr);
   cairo_restore(cr);
   c.SavePng(ctx.outDir + "/images/qtitle.png");
@@ -54,11 +54,11 @@ REGISTER_PAINTER(QuizCounter) {
   Plate(cr, 1, 1, kCounterW - 2, kCounterH - 2, 12, Lighter(Palette::Ochre, 0.5), Palette::Ochre,
         Palette::Slate, 1.8);
   RoundedPath(cr, 5, 4, kCounterW - 10, 12, 6);
-  Source(cr, Palette::White, 0.4);
+  SetSource(cr, Palette::White, 0.4);
   cairo_fill(cr);
   for (int i = 0; i < 5; ++i) {
     cairo_arc(cr, kCounterW / 2.0 - 16 + i * 8, kCounterH - 6.5, 1.8, 0, 2 * M_PI);
-    Source(cr, Darker(Palette::Terracotta, 0.1));
+    SetSource(cr, Darker(Palette::Terracotta, 0.1));
     cairo_fill(cr);
   }
   c.SavePng(ctx.outDir + "/images/qAnzahl.png");
@@ -69,19 +69,19 @@ REGISTER_PAINTER(QuizAnswer) {
   c.Fill(Palette::White, 0.0);
   cairo_t* cr = c.cr();
   RoundedPath(cr, 3, 5, kAnswerW - 4, kAnswerH - 6, 14);
-  Source(cr, Palette::Slate, 0.3);
+  SetSource(cr, Palette::Slate, 0.3);
   cairo_fill(cr);
   Plate(cr, 1, 1, kAnswerW - 4, kAnswerH - 5, 14, Lighter(Palette::Cream, 0.6),
         Mix(Palette::Cream, Palette::Ochre, 0.35), Palette::Slate, 2);
   RoundedPath(cr, 7, 5, kAnswerW - 16, 14, 7);
-  Source(cr, Palette::White, 0.45);
+  SetSource(cr, Palette::White, 0.45);
   cairo_fill(cr);
   // A pine stripe on the left edge marks it as an answer to pick.
   cairo_save(cr);
   RoundedPath(cr, 2, 2, kAnswerW - 6, kAnswerH - 7, 13);
   cairo_clip(cr);
   cairo_rectangle(cr, 0, 0, 9, kAnswerH);
-  Source(cr, Palette::Pine);
+  SetSource(cr, Palette::Pine);
   cairo_fill(cr);
   cairo_restore(cr);
   c.SavePng(ctx.outDir + "/images/qbutton.png");

@@ -14,7 +14,7 @@ void TrophyCup(cairo_t* cr) {
             rim = Darker(Palette::Ochre, 0.55);
   // Handles behind the bowl.
   cairo_set_line_width(cr, 9);
-  Source(cr, deep);
+  SetSource(cr, deep);
   cairo_arc(cr, 28, 52, 18, M_PI * 0.5, M_PI * 1.5);
   cairo_stroke(cr);
   cairo_arc(cr, 122, 52, 18, -M_PI * 0.5, M_PI * 0.5);
@@ -34,37 +34,37 @@ void TrophyCup(cairo_t* cr) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  Source(cr, rim);
+  SetSource(cr, rim);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_scale(cr, 1, 0.25);
   cairo_arc(cr, 75, 22 / 0.25, 47, 0, 2 * M_PI);
   cairo_restore(cr);
-  Source(cr, deep);
+  SetSource(cr, deep);
   cairo_fill_preserve(cr);
-  Source(cr, rim);
+  SetSource(cr, rim);
   cairo_stroke(cr);
   // Stem and knot.
   cairo_rectangle(cr, 68, 106, 14, 22);
-  Source(cr, gold);
+  SetSource(cr, gold);
   cairo_fill_preserve(cr);
-  Source(cr, rim);
+  SetSource(cr, rim);
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, 75, 118);
   cairo_scale(cr, 1, 0.5);
   cairo_arc(cr, 0, 0, 12, 0, 2 * M_PI);
   cairo_restore(cr);
-  Source(cr, Lighter(gold, 0.2));
+  SetSource(cr, Lighter(gold, 0.2));
   cairo_fill_preserve(cr);
-  Source(cr, rim);
+  SetSource(cr, rim);
   cairo_stroke(cr);
   // The city's pine cone embossed on the bowl, and a shine.
   PineCone(cr, 75, 36, 50);
   cairo_move_to(cr, 42, 32);
   cairo_curve_to(cr, 42, 62, 50, 82, 60, 94);
-  Source(cr, Palette::White, 0.5);
+  SetSource(cr, Palette::White, 0.5);
   cairo_set_line_width(cr, 4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
@@ -90,7 +90,7 @@ REGISTER_PAINTER(Trophy) {
   cairo_scale(cr, 1, 0.16);
   cairo_arc(cr, 0, 0, 62, 0, 2 * M_PI);
   cairo_restore(cr);
-  Source(cr, Palette::Slate, 0.3);
+  SetSource(cr, Palette::Slate, 0.3);
   cairo_fill(cr);
   TrophyCup(cr);
   TrophyBase(c);

@@ -21,7 +21,7 @@ void SaveKeyed(Canvas& c, const std::string& path) {
 }
 
 void BackGlyph(cairo_t* cr, double cx, double cy) {
-  Source(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_set_line_width(cr, 3.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -34,7 +34,7 @@ void BackGlyph(cairo_t* cr, double cx, double cy) {
 }
 
 void SearchGlyph(cairo_t* cr, double cx, double cy) {
-  Source(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_arc(cr, cx - 2.5, cy - 2.5, 7, 0, 2 * M_PI);
   cairo_set_line_width(cr, 3);
@@ -47,7 +47,7 @@ void SearchGlyph(cairo_t* cr, double cx, double cy) {
 
 // Two opposed arrows: flip between the two groupings of the filter strip.
 void SwitchGlyph(cairo_t* cr, double cx, double cy) {
-  Source(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_set_line_width(cr, 2.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx - 8, cy - 4.5);
@@ -94,9 +94,9 @@ void JokerCard(Canvas& c, double x, bool used) {
   if (used) {
     // A round slate stamp with a tick: this look at the map is spent.
     cairo_arc(cr, x + 52, 70, 10, 0, 2 * M_PI);
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_fill(cr);
-    Source(cr, Palette::White);
+    SetSource(cr, Palette::White);
     cairo_set_line_width(cr, 2.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -107,7 +107,7 @@ void JokerCard(Canvas& c, double x, bool used) {
   } else {
     for (int i = -1; i <= 1; ++i) {
       cairo_arc(cr, x + kJokerW / 2.0 + i * 9, 77, 2.2, 0, 2 * M_PI);
-      Source(cr, Palette::Pine);
+      SetSource(cr, Palette::Pine);
       cairo_fill(cr);
     }
   }
@@ -133,11 +133,11 @@ void ArrowFrame(cairo_t* cr, double x, double y, double w, double h, int dx, int
   Plate(cr, x + 1, y + 1, w - 2, h - 2, std::min(w, h) / 2 - 1, Lighter(fill, 0.15), Darker(fill, 0.1),
         highlighted ? Darker(Palette::Terracotta, 0.45) : Darker(Palette::Slate, 0.4), 1.5);
   Rgb glyph = highlighted ? Palette::White : Palette::Cream;
-  Source(cr, glyph);
+  SetSource(cr, glyph);
   double cx = x + w / 2, cy = y + h / 2;
   // A solid leading chevron and a fainter one behind it.
   ArrowHead(cr, cx + dx * 3, cy + dy * 3, 11, dx, dy);
-  Source(cr, glyph, 0.5);
+  SetSource(cr, glyph, 0.5);
   ArrowHead(cr, cx - dx * 7, cy - dy * 7, 7, dx, dy);
   cairo_restore(cr);
 }

@@ -5,8 +5,6 @@
 
 namespace JumpArt {
 
-void Source(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
 uint32_t Random::Next() {
   State ^= State << 13;
   State ^= State >> 17;
@@ -32,10 +30,10 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width)
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
-  Source(cr, kConeLine);
+  SetSource(cr, kConeLine);
   cairo_set_line_width(cr, width + 2.4);
   cairo_stroke_preserve(cr);
-  Source(cr, Lighter(kConeBrown, 0.12));
+  SetSource(cr, Lighter(kConeBrown, 0.12));
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
 }
@@ -47,9 +45,9 @@ void Feet(cairo_t* cr) {
     cairo_scale(cr, 6.4, 3.3);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    Source(cr, Mix(Palette::Slate, kConeBrown, 0.35));
+    SetSource(cr, Mix(Palette::Slate, kConeBrown, 0.35));
     cairo_fill_preserve(cr);
-    Source(cr, Darker(Palette::Slate, 0.3));
+    SetSource(cr, Darker(Palette::Slate, 0.3));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }
@@ -60,7 +58,7 @@ void Sprig(cairo_t* cr) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, 30.5, 10);
   cairo_line_to(cr, 31.5, 5.5);
-  Source(cr, Darker(kConeBrown, 0.3));
+  SetSource(cr, Darker(kConeBrown, 0.3));
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   for (int i = 0; i < 6; ++i) {
@@ -69,10 +67,10 @@ void Sprig(cairo_t* cr) {
     cairo_move_to(cr, 31.5, 5.8);
     cairo_line_to(cr, 31.5 + len * std::cos(a), 5.8 + len * std::sin(a) * 0.75);
   }
-  Source(cr, Darker(Palette::Pine, 0.35));
+  SetSource(cr, Darker(Palette::Pine, 0.35));
   cairo_set_line_width(cr, 2.0);
   cairo_stroke_preserve(cr);
-  Source(cr, Lighter(Palette::Pine, 0.15));
+  SetSource(cr, Lighter(Palette::Pine, 0.15));
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
 }
@@ -97,11 +95,11 @@ void Scales(cairo_t* cr) {
       double cy = 10 + row * 5.6;
       cairo_move_to(cr, cx - step / 2, cy);
       cairo_curve_to(cr, cx - step / 2, cy + 4.2, cx + step / 2, cy + 4.2, cx + step / 2, cy);
-      Source(cr, Darker(kConeBrown, 0.38), 0.9);
+      SetSource(cr, Darker(kConeBrown, 0.38), 0.9);
       cairo_set_line_width(cr, 1.1);
       cairo_stroke(cr);
       cairo_arc(cr, cx, cy + 2.2, 1.15, 0, 2 * M_PI);
-      Source(cr, Palette::Ochre, 0.75);
+      SetSource(cr, Palette::Ochre, 0.75);
       cairo_fill(cr);
     }
   }
@@ -114,9 +112,9 @@ void Face(cairo_t* cr) {
   cairo_scale(cr, 12.5, 10.5);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  Source(cr, Mix(Palette::Ochre, Palette::Cream, 0.55));
+  SetSource(cr, Mix(Palette::Ochre, Palette::Cream, 0.55));
   cairo_fill_preserve(cr);
-  Source(cr, kConeLine, 0.55);
+  SetSource(cr, kConeLine, 0.55);
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
   for (double ex : {30.5, 41.0}) {
@@ -125,25 +123,25 @@ void Face(cairo_t* cr) {
     cairo_scale(cr, 3.6, 4.4);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    Source(cr, Palette::White);
+    SetSource(cr, Palette::White);
     cairo_fill_preserve(cr);
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
     cairo_arc(cr, ex + 1.1, 30.2, 2.1, 0, 2 * M_PI);
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_fill(cr);
     cairo_arc(cr, ex + 1.8, 29.2, 0.8, 0, 2 * M_PI);
-    Source(cr, Palette::White);
+    SetSource(cr, Palette::White);
     cairo_fill(cr);
   }
   for (double chx : {26.5, 45.5}) {
     cairo_arc(cr, chx, 36.5, 2.4, 0, 2 * M_PI);
-    Source(cr, Palette::Terracotta, 0.45);
+    SetSource(cr, Palette::Terracotta, 0.45);
     cairo_fill(cr);
   }
   cairo_arc(cr, 36, 35.5, 4.6, 0.25, M_PI - 0.25);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
@@ -159,7 +157,7 @@ void Mascot(cairo_t* cr, double x, double y, double size) {
   Feet(cr);
   Scales(cr);
   ConePath(cr);
-  Source(cr, kConeLine);
+  SetSource(cr, kConeLine);
   cairo_set_line_width(cr, 1.7);
   cairo_stroke(cr);
   Face(cr);
@@ -179,14 +177,14 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
   // Edge band: the face ellipse swept by the coin's thickness.
   if (std::fabs(thick) > 0.05) {
     cairo_rectangle(cr, cx + std::min(0.0, thick), cy - r, std::fabs(thick), 2 * r);
-    Source(cr, edge);
+    SetSource(cr, edge);
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, cx + thick, cy);
     cairo_scale(cr, std::max(face, 0.01), r);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    Source(cr, edge);
+    SetSource(cr, edge);
     cairo_fill(cr);
   }
   if (face > 0.6) {
@@ -202,7 +200,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    Source(cr, Darker(rim, 0.2));
+    SetSource(cr, Darker(rim, 0.2));
     cairo_set_line_width(cr, std::max(0.8, r * 0.1));
     cairo_stroke(cr);
     // Inner ring and the city's pine cone stamped in the middle.
@@ -211,7 +209,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
     cairo_scale(cr, face / r, 1.0);
     cairo_arc(cr, 0, 0, r * 0.72, 0, 2 * M_PI);
     cairo_restore(cr);
-    Source(cr, rim, 0.55);
+    SetSource(cr, rim, 0.55);
     cairo_set_line_width(cr, std::max(0.6, r * 0.07));
     cairo_stroke(cr);
     if (face > r * 0.3) {
@@ -223,7 +221,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
       cairo_curve_to(cr, r * 0.2, r * 0.5, -r * 0.2, r * 0.5, -r * 0.3, r * 0.3);
       cairo_curve_to(cr, -r * 0.36, r * 0.1, -r * 0.32, -r * 0.4, 0, -r * 0.5);
       cairo_restore(cr);
-      Source(cr, Darker(rim, 0.1), 0.8);
+      SetSource(cr, Darker(rim, 0.1), 0.8);
       cairo_fill(cr);
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
@@ -233,7 +231,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
         cairo_line_to(cr, r * 0.25, r * (0.05 + 0.16 * i) + r * 0.08);
       }
       cairo_restore(cr);
-      Source(cr, Lighter(gold, 0.3), 0.8);
+      SetSource(cr, Lighter(gold, 0.3), 0.8);
       cairo_set_line_width(cr, std::max(0.6, r * 0.06));
       cairo_stroke(cr);
     }
@@ -243,7 +241,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
     cairo_scale(cr, std::max(face * 0.16, 0.3), r * 0.2);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    Source(cr, Palette::White, 0.75);
+    SetSource(cr, Palette::White, 0.75);
     cairo_fill(cr);
   }
   cairo_restore(cr);

@@ -20,8 +20,6 @@ constexpr double kMascotFeet = 0.96;
 // its vertical axis (0 faces the viewer). Thickness stays visible edge-on.
 void Coin(cairo_t* cr, double cx, double cy, double r, double turn);
 
-void Source(cairo_t* cr, Rgb c, double alpha = 1.0);
-
 // Small xorshift generator: the same seed gives the same scenery on every build.
 class Random {
  public:

@@ -28,7 +28,7 @@ void Sky(Canvas& c) {
   cairo_paint(cr);
   cairo_pattern_destroy(halo);
   cairo_arc(cr, 640, 120, 38, 0, 2 * M_PI);
-  JumpArt::Source(cr, Mix(Palette::Ochre, Rgb{1.0, 0.93, 0.6}, 0.7));
+  SetSource(cr, Mix(Palette::Ochre, Rgb{1.0, 0.93, 0.6}, 0.7));
   cairo_fill(cr);
 }
 
@@ -74,7 +74,7 @@ void Hills(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
   }
   cairo_line_to(cr, 960, 600);
   cairo_close_path(cr);
-  JumpArt::Source(cr, colour);
+  SetSource(cr, colour);
   cairo_fill(cr);
 }
 
@@ -92,7 +92,7 @@ void Trees(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
     x += r * rnd.Range(0.9, 1.4);
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  JumpArt::Source(cr, colour);
+  SetSource(cr, colour);
   cairo_fill(cr);
 }
 }  // namespace

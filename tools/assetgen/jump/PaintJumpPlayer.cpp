@@ -20,7 +20,7 @@ REGISTER_PAINTER(JumpPlayer) {
   // The shadow half is converted without alpha: it must be opaque, white
   // around a hard-edged ellipse so no pale fringe shows at half transparency.
   cairo_rectangle(cr, kFrame, 0, kFrame, kFrame);
-  JumpArt::Source(cr, Palette::White);
+  SetSource(cr, Palette::White);
   cairo_fill(cr);
   c.Hard();
   cairo_save(cr);
@@ -28,7 +28,7 @@ REGISTER_PAINTER(JumpPlayer) {
   cairo_scale(cr, 21, 4.2);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  JumpArt::Source(cr, Darker(Palette::Slate, 0.2));
+  SetSource(cr, Darker(Palette::Slate, 0.2));
   cairo_fill(cr);
   c.Smooth();
   c.SavePng(ctx.outDir + "/data/" + level.playerImage);

@@ -15,7 +15,7 @@ void Board(Canvas& c) {
   cairo_t* cr = c.cr();
   // Drop shadow, then the board with grain.
   c.RoundedRect(4, 5, kWidth - 6, kHeight - 6, 9);
-  JumpArt::Source(cr, Palette::Slate, 0.35);
+  SetSource(cr, Palette::Slate, 0.35);
   cairo_fill(cr);
   c.RoundedRect(1.5, 1.5, kWidth - 7, kHeight - 7, 9);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHeight);
@@ -33,16 +33,16 @@ void Board(Canvas& c) {
     cairo_move_to(cr, 0, y);
     cairo_curve_to(cr, 80, y + rnd.Range(-2, 2), 160, y + rnd.Range(-2, 2), kWidth, y);
   }
-  JumpArt::Source(cr, Darker(kWood, 0.25), 0.35);
+  SetSource(cr, Darker(kWood, 0.25), 0.35);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
   cairo_restore(cr);
-  JumpArt::Source(cr, Darker(kWood, 0.55));
+  SetSource(cr, Darker(kWood, 0.55));
   cairo_set_line_width(cr, 2.0);
   cairo_stroke(cr);
   for (double x : {10.0, kWidth - 15.0}) {
     cairo_arc(cr, x, 10, 2.2, 0, 2 * M_PI);
-    JumpArt::Source(cr, Palette::Slate, 0.75);
+    SetSource(cr, Palette::Slate, 0.75);
     cairo_fill(cr);
   }
 }

@@ -121,15 +121,15 @@ void Props(Canvas& c, const LevelFile& level, JumpArt::Random& rnd) {
   cairo_t* cr = c.cr();
   // Town wall and gate at the start.
   cairo_rectangle(cr, 0, kStreetTop - 110, kGateX, 110);
-  JumpArt::Source(cr, Mix(Palette::Cream, Palette::Ochre, 0.25));
+  SetSource(cr, Mix(Palette::Cream, Palette::Ochre, 0.25));
   cairo_fill(cr);
   for (double x = 4; x < kGateX - 40; x += 28) {
     cairo_rectangle(cr, x, kStreetTop - 126, 16, 18);
-    JumpArt::Source(cr, Mix(Palette::Cream, Palette::Ochre, 0.25));
+    SetSource(cr, Mix(Palette::Cream, Palette::Ochre, 0.25));
     cairo_fill(cr);
   }
   cairo_rectangle(cr, 0, kStreetTop - 110, kGateX, 3);
-  JumpArt::Source(cr, Darker(Mix(Palette::Cream, Palette::Ochre, 0.25), 0.3));
+  SetSource(cr, Darker(Mix(Palette::Cream, Palette::Ochre, 0.25), 0.3));
   cairo_fill(cr);
   Tree(cr, 120, 150, rnd);
   TownGate(cr, kGateX);

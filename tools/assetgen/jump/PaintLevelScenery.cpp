@@ -5,15 +5,6 @@
 
 namespace LevelArt {
 namespace {
-using JumpArt::Source;
-
-void FillOutlined(cairo_t* cr, Rgb fill, Rgb line, double width = 1.5) {
-  Source(cr, fill);
-  cairo_fill_preserve(cr);
-  Source(cr, line);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
 
 void Window(cairo_t* cr, double x, double y, double w, double h, Rgb wall, bool shutters) {
   if (shutters) {
@@ -29,17 +20,17 @@ void Window(cairo_t* cr, double x, double y, double w, double h, Rgb wall, bool 
   cairo_line_to(cr, x + w / 2, y + h);
   cairo_move_to(cr, x, y + h * 0.45);
   cairo_line_to(cr, x + w, y + h * 0.45);
-  Source(cr, Palette::Cream);
+  SetSource(cr, Palette::Cream);
   cairo_set_line_width(cr, 1.3);
   cairo_stroke(cr);
   // Reflection.
   cairo_move_to(cr, x + 2, y + h * 0.4);
   cairo_line_to(cr, x + w * 0.4, y + 2);
-  Source(cr, Palette::White, 0.35);
+  SetSource(cr, Palette::White, 0.35);
   cairo_set_line_width(cr, 2.0);
   cairo_stroke(cr);
   cairo_rectangle(cr, x - 2, y + h, w + 4, 3);
-  Source(cr, Darker(wall, 0.3));
+  SetSource(cr, Darker(wall, 0.3));
   cairo_fill(cr);
 }
 
@@ -67,7 +58,7 @@ void Roof(cairo_t* cr, double x, double w, double top, const HouseStyle& s, doub
     cairo_move_to(cr, x - 4, y);
     cairo_line_to(cr, x + w + 4, y);
   }
-  Source(cr, Darker(s.roof, 0.25), 0.6);
+  SetSource(cr, Darker(s.roof, 0.25), 0.6);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -95,14 +86,14 @@ void Shopfront(Canvas& c, cairo_t* cr, double x, double w, double floorTop, cons
     cairo_line_to(cr, sx + (w - 8) / n + 2, awningTop + 16);
     cairo_line_to(cr, sx - 2, awningTop + 16);
     cairo_close_path(cr);
-    Source(cr, i % 2 ? Palette::Cream : stripe);
+    SetSource(cr, i % 2 ? Palette::Cream : stripe);
     cairo_fill(cr);
     cairo_arc(cr, sx + (w - 8) / n / 2, awningTop + 16, (w - 8) / n / 2 + 1, 0, M_PI);
-    Source(cr, i % 2 ? Palette::Cream : stripe);
+    SetSource(cr, i % 2 ? Palette::Cream : stripe);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, x + 4, awningTop, w - 8, 16);
-  Source(cr, Darker(stripe, 0.4));
+  SetSource(cr, Darker(stripe, 0.4));
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
   double tw = c.TextWidth(s.shop, 12, true);
@@ -115,7 +106,7 @@ void Shopfront(Canvas& c, cairo_t* cr, double x, double w, double floorTop, cons
   FillOutlined(cr, Mix(Palette::Ochre, Palette::Cream, 0.5), Darker(s.wall, 0.45), 2.0);
   for (int i = 0; i < 3; ++i) {
     cairo_arc(cr, x + 16 + i * w * 0.16, wy + wh - 8, 5, 0, 2 * M_PI);
-    Source(cr, i == 1 ? Palette::Terracotta : Mix(Palette::Ochre, Palette::Terracotta, 0.3));
+    SetSource(cr, i == 1 ? Palette::Terracotta : Mix(Palette::Ochre, Palette::Terracotta, 0.3));
     cairo_fill(cr);
   }
 }
@@ -130,7 +121,7 @@ void House(Canvas& c, double x, double w, const HouseStyle& s, JumpArt::Random& 
   FillOutlined(cr, s.wall, Darker(s.wall, 0.45));
   // Plinth and cornice.
   cairo_rectangle(cr, x, kStreetTop - 10, w, 10);
-  Source(cr, Darker(s.wall, 0.18));
+  SetSource(cr, Darker(s.wall, 0.18));
   cairo_fill(cr);
   cairo_rectangle(cr, x - 2, top, w + 4, 5);
   FillOutlined(cr, Lighter(s.wall, 0.3), Darker(s.wall, 0.45), 1.0);
@@ -171,7 +162,7 @@ void House(Canvas& c, double x, double w, const HouseStyle& s, JumpArt::Random& 
   cairo_close_path(cr);
   FillOutlined(cr, Mix(Palette::Terracotta, Palette::Slate, 0.5), Palette::Slate, 1.3);
   cairo_arc(cr, dx + 14, kStreetTop - 17, 1.3, 0, 2 * M_PI);
-  Source(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
 }
 
@@ -208,17 +199,17 @@ void FarRoofs(cairo_t* cr, double x0, double x1, JumpArt::Random& rnd) {
     x += w - rnd.Range(0, 6);  // neighbours overlap: no slit of sky between them
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  Source(cr, haze);
+  SetSource(cr, haze);
   cairo_fill(cr);
 }
 
 void StreetLamp(cairo_t* cr, double x) {
   const Rgb iron = Mix(Palette::Slate, Palette::Pine, 0.25);
   cairo_rectangle(cr, x - 2.5, kStreetTop - 150, 5, 150);
-  Source(cr, iron);
+  SetSource(cr, iron);
   cairo_fill(cr);
   cairo_rectangle(cr, x - 7, kStreetTop - 12, 14, 12);
-  Source(cr, iron);
+  SetSource(cr, iron);
   cairo_fill(cr);
   cairo_move_to(cr, x - 11, kStreetTop - 150);
   cairo_line_to(cr, x + 11, kStreetTop - 150);
@@ -230,7 +221,7 @@ void StreetLamp(cairo_t* cr, double x) {
   cairo_line_to(cr, x, kStreetTop - 186);
   cairo_line_to(cr, x + 10, kStreetTop - 176);
   cairo_close_path(cr);
-  Source(cr, iron);
+  SetSource(cr, iron);
   cairo_fill(cr);
 }
 
@@ -255,15 +246,15 @@ void Tree(cairo_t* cr, double x, double height, JumpArt::Random& rnd) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   Rgb leaf = Mix(Palette::Pine, Palette::Ochre, rnd.Range(0.0, 0.2));
   // Outline stroked first and covered by the fill: only the crown's rim shows.
-  Source(cr, Darker(leaf, 0.4));
+  SetSource(cr, Darker(leaf, 0.4));
   cairo_set_line_width(cr, 3.0);
   cairo_stroke_preserve(cr);
-  Source(cr, leaf);
+  SetSource(cr, leaf);
   cairo_fill(cr);
   for (int i = 0; i < 5; ++i) {
     cairo_arc(cr, x + rnd.Range(-0.9, 0.6) * r, cy + rnd.Range(-0.1, 1.0) * r, r * 0.28, 0,
               2 * M_PI);
-    Source(cr, Lighter(leaf, 0.2), 0.7);
+    SetSource(cr, Lighter(leaf, 0.2), 0.7);
     cairo_fill(cr);
   }
 }
@@ -273,7 +264,7 @@ void Bench(cairo_t* cr, double x) {
   const Rgb iron = Palette::Slate;
   for (double lx : {x - 22, x + 18}) {
     cairo_rectangle(cr, lx, kStreetTop - 20, 4, 20);
-    Source(cr, iron);
+    SetSource(cr, iron);
     cairo_fill(cr);
   }
   for (int i = 0; i < 2; ++i) {
@@ -286,13 +277,13 @@ void FlowerTub(cairo_t* cr, double x, JumpArt::Random& rnd) {
   for (int i = 0; i < 9; ++i) {
     double fx = x + rnd.Range(-16, 16), fy = kStreetTop - 26 - rnd.Range(0, 14);
     cairo_arc(cr, fx, fy, rnd.Range(5, 8), 0, 2 * M_PI);
-    Source(cr, Mix(Palette::Pine, Palette::Ochre, 0.15));
+    SetSource(cr, Mix(Palette::Pine, Palette::Ochre, 0.15));
     cairo_fill(cr);
   }
   const Rgb petals[] = {Palette::Terracotta, Palette::Ochre, Palette::Cream};
   for (int i = 0; i < 7; ++i) {
     cairo_arc(cr, x + rnd.Range(-14, 14), kStreetTop - 28 - rnd.Range(0, 12), 2.6, 0, 2 * M_PI);
-    Source(cr, petals[i % 3]);
+    SetSource(cr, petals[i % 3]);
     cairo_fill(cr);
   }
   cairo_move_to(cr, x - 20, kStreetTop - 24);
@@ -312,7 +303,7 @@ void Fountain(cairo_t* cr, double x) {
     cairo_curve_to(cr, x + side * 14, kStreetTop - 96, x + side * 30, kStreetTop - 80,
                    x + side * 36, kStreetTop - 34);
   }
-  Source(cr, water, 0.85);
+  SetSource(cr, water, 0.85);
   cairo_set_line_width(cr, 3.0);
   cairo_stroke(cr);
   cairo_rectangle(cr, x - 5, kStreetTop - 76, 10, 50);
@@ -337,7 +328,7 @@ void Fountain(cairo_t* cr, double x) {
     cairo_move_to(cr, x - 6, kStreetTop - 92 + i * 5 + 2);
     cairo_line_to(cr, x + 6, kStreetTop - 92 + i * 5 - 2);
   }
-  Source(cr, Darker(bronze, 0.35));
+  SetSource(cr, Darker(bronze, 0.35));
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
   cairo_rectangle(cr, x - 48, kStreetTop - 30, 96, 30);
@@ -345,7 +336,7 @@ void Fountain(cairo_t* cr, double x) {
   cairo_rectangle(cr, x - 52, kStreetTop - 34, 104, 7);
   FillOutlined(cr, Lighter(stone, 0.3), Darker(stone, 0.45), 1.2);
   cairo_rectangle(cr, x - 44, kStreetTop - 27, 88, 4);
-  Source(cr, water);
+  SetSource(cr, water);
   cairo_fill(cr);
 }
 
@@ -354,7 +345,7 @@ void MarketStall(Canvas& c, double x, Rgb stripe, const std::string& label) {
   const Rgb wood = Mix(Palette::Terracotta, Palette::Slate, 0.35);
   for (double px : {x - 40, x + 36}) {
     cairo_rectangle(cr, px, kStreetTop - 80, 4, 80);
-    Source(cr, wood);
+    SetSource(cr, wood);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, x - 44, kStreetTop - 34, 88, 34);
@@ -363,7 +354,7 @@ void MarketStall(Canvas& c, double x, Rgb stripe, const std::string& label) {
   const Rgb goods[] = {Palette::Terracotta, Palette::Ochre, Palette::Pine, Palette::Terracotta};
   for (int i = 0; i < 8; ++i) {
     cairo_arc(cr, x - 36 + i * 10, kStreetTop - 38, 5, 0, 2 * M_PI);
-    Source(cr, goods[i % 4]);
+    SetSource(cr, goods[i % 4]);
     cairo_fill(cr);
   }
   for (int i = 0; i < 6; ++i) {
@@ -373,10 +364,10 @@ void MarketStall(Canvas& c, double x, Rgb stripe, const std::string& label) {
     cairo_line_to(cr, sx + 24, kStreetTop - 100);
     cairo_line_to(cr, sx + 16, kStreetTop - 80);
     cairo_close_path(cr);
-    Source(cr, i % 2 ? Palette::Cream : stripe);
+    SetSource(cr, i % 2 ? Palette::Cream : stripe);
     cairo_fill(cr);
     cairo_arc(cr, sx + 8, kStreetTop - 80, 8, 0, M_PI);
-    Source(cr, i % 2 ? Palette::Cream : stripe);
+    SetSource(cr, i % 2 ? Palette::Cream : stripe);
     cairo_fill(cr);
   }
   double tw = c.TextWidth(label, 12, true);

@@ -7,24 +7,15 @@
 
 namespace LevelArt {
 namespace {
-using JumpArt::Source;
 
 const Rgb kStone = Mix(Palette::Cream, Palette::Slate, 0.22);
-
-void FillOutlined(cairo_t* cr, Rgb fill, Rgb line, double width = 1.5) {
-  Source(cr, fill);
-  cairo_fill_preserve(cr);
-  Source(cr, line);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
 
 // Cobble rows grow towards the viewer; each stone's shade comes from its place.
 void Cobbles(cairo_t* cr, double x0, double x1, double top, double bottom) {
   cairo_save(cr);
   cairo_rectangle(cr, x0, top, x1 - x0, bottom - top);
   cairo_clip_preserve(cr);
-  Source(cr, Mix(kStone, Palette::Slate, 0.35));
+  SetSource(cr, Mix(kStone, Palette::Slate, 0.35));
   cairo_fill(cr);
   double y = top + 1, h = 7;
   for (int row = 0; y < bottom; ++row) {
@@ -42,7 +33,7 @@ void Cobbles(cairo_t* cr, double x0, double x1, double top, double bottom) {
       cairo_arc(cr, l + rad, y + h - 1 - rad, rad, M_PI / 2, M_PI);
       cairo_arc(cr, l + rad, y + rad, rad, M_PI, 1.5 * M_PI);
       cairo_close_path(cr);
-      Source(cr, c);
+      SetSource(cr, c);
       cairo_fill(cr);
     }
     y += h;
@@ -53,13 +44,13 @@ void Cobbles(cairo_t* cr, double x0, double x1, double top, double bottom) {
 
 void Kerb(cairo_t* cr, double x0, double x1) {
   cairo_rectangle(cr, x0, kStreetTop, x1 - x0, 6);
-  Source(cr, Lighter(kStone, 0.35));
+  SetSource(cr, Lighter(kStone, 0.35));
   cairo_fill(cr);
   cairo_move_to(cr, x0, kStreetTop + 0.5);
   cairo_line_to(cr, x1, kStreetTop + 0.5);
   cairo_move_to(cr, x0, kStreetTop + 6.5);
   cairo_line_to(cr, x1, kStreetTop + 6.5);
-  Source(cr, Darker(kStone, 0.35));
+  SetSource(cr, Darker(kStone, 0.35));
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
 }
@@ -72,7 +63,7 @@ void Ripples(cairo_t* cr, double x0, double x1, double y0, double y1, uint32_t s
       cairo_line_to(cr, x + rnd.Range(10, 24), y);
     }
   }
-  Source(cr, Palette::White, 0.45);
+  SetSource(cr, Palette::White, 0.45);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
 }
@@ -96,7 +87,7 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
   cairo_pattern_destroy(g);
   Ripples(cr, x0, x1, 470, kStreetTop, 77);
   cairo_rectangle(cr, x0, 462, x1 - x0, 8);
-  Source(cr, Mix(Palette::Pine, Palette::Cream, 0.3));
+  SetSource(cr, Mix(Palette::Pine, Palette::Cream, 0.3));
   cairo_fill(cr);
   // Back balustrade.
   const double railTop = kStreetTop - 34;
@@ -105,7 +96,7 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
     cairo_curve_to(cr, x - 4, kStreetTop - 12, x - 4, railTop + 10, x, railTop + 4);
     cairo_curve_to(cr, x + 4, railTop + 10, x + 4, kStreetTop - 12, x, kStreetTop);
     cairo_close_path(cr);
-    Source(cr, kStone);
+    SetSource(cr, kStone);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, x0, railTop, x1 - x0, 6);
@@ -113,7 +104,7 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
   // Deck, then the arches below it with the water running through.
   const double deck = kStreetTop + 18;
   cairo_rectangle(cr, x0, deck, x1 - x0, kHeight - deck);
-  Source(cr, Darker(kStone, 0.08));
+  SetSource(cr, Darker(kStone, 0.08));
   cairo_fill(cr);
   int arches = std::max(1, static_cast<int>((x1 - x0) / 130));
   double span = (x1 - x0) / arches;
@@ -126,7 +117,7 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
     cairo_close_path(cr);
     FillOutlined(cr, Darker(water, 0.35), Darker(kStone, 0.45), 2.0);
     cairo_rectangle(cr, cx - r + 1, kHeight - 12, 2 * r - 2, 12);
-    Source(cr, water);
+    SetSource(cr, water);
     cairo_fill(cr);
   }
   Cobbles(cr, x0, x1, kStreetTop + 6, deck);
@@ -145,7 +136,7 @@ void TownGate(cairo_t* cr, double cx) {
     cairo_move_to(cr, cx - w / 2, y);
     cairo_line_to(cr, cx + w / 2, y);
   }
-  Source(cr, Darker(wall, 0.15));
+  SetSource(cr, Darker(wall, 0.15));
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
   // Helm roof.
@@ -156,11 +147,11 @@ void TownGate(cairo_t* cr, double cx) {
   FillOutlined(cr, Palette::Terracotta, Darker(Palette::Terracotta, 0.45), 2.0);
   cairo_move_to(cr, cx, top - 110);
   cairo_line_to(cr, cx, top - 132);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 2.0);
   cairo_stroke(cr);
   cairo_arc(cr, cx, top - 134, 4, 0, 2 * M_PI);
-  Source(cr, Palette::Ochre);
+  SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
   // Clock and passage.
   cairo_arc(cr, cx, top + 52, 22, 0, 2 * M_PI);
@@ -191,7 +182,7 @@ void FinishArch(Canvas& c, double cx) {
     FillOutlined(cr, Palette::Cream, Palette::Slate, 1.5);
     for (double y = top + 12; y < kStreetTop - 6; y += 24) {
       cairo_rectangle(cr, px + 0.75, y, 10.5, 12);
-      Source(cr, Palette::Terracotta);
+      SetSource(cr, Palette::Terracotta);
       cairo_fill(cr);
     }
   }
@@ -204,10 +195,10 @@ void FinishArch(Canvas& c, double cx) {
       if (k % 2) continue;
       cairo_rectangle(cr, qx + (k % 3) * 12, by + 6 + (k / 3) * 12, 12, 12);
     }
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_fill(cr);
     cairo_rectangle(cr, qx, by + 6, 36, 36);
-    Source(cr, Palette::Slate);
+    SetSource(cr, Palette::Slate);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
   }
@@ -218,7 +209,7 @@ void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1) {
   const double sag = 26;
   cairo_move_to(cr, x0, y0);
   cairo_curve_to(cr, x0 + (x1 - x0) / 3, y0 + sag, x1 - (x1 - x0) / 3, y1 + sag, x1, y1);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   const Rgb flags[] = {Palette::Terracotta, Palette::Ochre, Palette::Pine, Palette::River};
@@ -233,7 +224,7 @@ void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_line_to(cr, x + 7, y);
     cairo_line_to(cr, x, y + 16);
     cairo_close_path(cr);
-    Source(cr, flags[i % 4]);
+    SetSource(cr, flags[i % 4]);
     cairo_fill(cr);
   }
 }
@@ -242,12 +233,12 @@ void NamePlate(Canvas& c, double cx, double y, const std::string& text) {
   cairo_t* cr = c.cr();
   double tw = c.TextWidth(text, 13, true);
   cairo_rectangle(cr, cx - 2, y + 20, 4, kStreetTop - y - 20);
-  Source(cr, Palette::Slate);
+  SetSource(cr, Palette::Slate);
   cairo_fill(cr);
   c.RoundedRect(cx - tw / 2 - 8, y, tw + 16, 24, 4);
   FillOutlined(cr, Palette::River, Palette::White, 2.0);
   c.RoundedRect(cx - tw / 2 - 8, y, tw + 16, 24, 4);
-  Source(cr, Darker(Palette::River, 0.4));
+  SetSource(cr, Darker(Palette::River, 0.4));
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   c.TextCentered(text, cx, y + 17, 13, Palette::White, true);

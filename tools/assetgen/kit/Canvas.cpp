@@ -1,3 +1,4 @@
+// A cairo drawing surface with text in the house font and writers for PNG, JPEG and XPM.
 #include "kit/Canvas.h"
 
 #include <jpeglib.h>
@@ -6,12 +7,6 @@
 #include <map>
 #include <stdexcept>
 #include <vector>
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return Rgb{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-Rgb Lighter(Rgb c, double amount) { return Mix(c, Palette::White, amount); }
-Rgb Darker(Rgb c, double amount) { return Mix(c, Rgb{0, 0, 0}, amount); }
 
 Canvas::Canvas(int width, int height) : Width(width), Height(height) {
   Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -23,23 +18,12 @@ Canvas::~Canvas() {
   cairo_surface_destroy(Surface);
 }
 
-void Canvas::SetColor(Rgb c, double alpha) { cairo_set_source_rgba(Cr, c.r, c.g, c.b, alpha); }
-
 void Canvas::Fill(Rgb c, double alpha) {
   cairo_save(Cr);
   cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
-  SetColor(c, alpha);
+  SetSource(Cr, c, alpha);
   cairo_paint(Cr);
   cairo_restore(Cr);
-}
-
-void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
 }
 
 void Canvas::RoundedRect(double x, double y, double w, double h, double r) { RoundedRectPath(Cr, x, y, w, h, r); }
@@ -54,7 +38,7 @@ void SelectFont(cairo_t* cr, double size, bool bold) {
 
 void Canvas::Text(const std::string& utf8, double x, double y, double size, Rgb c, bool bold) {
   SelectFont(Cr, size, bold);
-  SetColor(c);
+  SetSource(Cr, c);
   cairo_move_to(Cr, x, y);
   cairo_show_text(Cr, utf8.c_str());
 }

@@ -1,0 +1,26 @@
+// The pen: colours, outlines and rounded outlines on a cairo context.
+#include "kit/Pen.h"
+
+void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void FillOutlined(cairo_t* cr, Rgb fill, Rgb line, double width) {
+  SetSource(cr, fill);
+  cairo_fill_preserve(cr);
+  SetSource(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_path(cr);
+  RoundedRectPath(cr, x, y, w, h, r);
+}

@@ -1,0 +1,18 @@
+// The pen: colours, outlines and rounded outlines on a cairo context. Every
+// picture sets its colours through SetSource, so one palette colour is one call.
+#pragma once
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "kit/Palette.h"
+
+// The colour, with the given opacity, as the current source.
+void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Fills the current path in `fill`, then strokes it in `line` at `width`.
+void FillOutlined(cairo_t* cr, Rgb fill, Rgb line, double width = 1.5);
+// Adds a closed rounded rectangle to the current path (as a new sub-path).
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
+// The path of a rounded rectangle (replaces the current path).
+void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r);
