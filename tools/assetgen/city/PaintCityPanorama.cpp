@@ -56,7 +56,7 @@ void River(cairo_t* cr) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  CityRandom rnd(77);
+  Random rnd(77);
   SetSource(cr, Rgb{1, 1, 1}, 0.4);
   for (int i = 0; i < 140; ++i) {
     double y = rnd.Uniform(kQuay + 28, kBank - 6), w = rnd.Uniform(20, 70) * (y - kQuay) / 60;

@@ -27,7 +27,7 @@ void PaintSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  CityRandom rnd(seed * 7919 + 13);
+  Random rnd(seed * 7919 + 13);
   int clouds = std::max(1, static_cast<int>(w / 260));
   for (int i = 0; i < clouds; ++i) {
     double cx = x + (i + rnd.Uniform(0.2, 0.8)) * w / clouds;
@@ -36,7 +36,7 @@ void PaintSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed
 }
 
 void PaintHills(cairo_t* cr, double x, double y, double w, double height, uint32_t seed) {
-  CityRandom rnd(seed * 104729 + 7);
+  Random rnd(seed * 104729 + 7);
   for (int layer = 0; layer < 2; ++layer) {
     Rgb c = layer == 0 ? Mix(Palette::Pine, kSkyTop, 0.62) : Mix(Palette::Pine, kSkyTop, 0.4);
     double top = height * (layer == 0 ? 1.0 : 0.6);
@@ -73,7 +73,7 @@ void DrawGroundShadow(cairo_t* cr, double cx, double y, double rx) {
 }
 
 void DrawTree(cairo_t* cr, double x, double baseY, double height, uint32_t seed) {
-  CityRandom rnd(seed * 31 + 5);
+  Random rnd(seed * 31 + 5);
   double crown = height * 0.36;
   cairo_rectangle(cr, x - height * 0.05, baseY - height * 0.42, height * 0.1, height * 0.42);
   SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));
@@ -97,7 +97,7 @@ void DrawTree(cairo_t* cr, double x, double baseY, double height, uint32_t seed)
 }
 
 void DrawTownHouse(cairo_t* cr, double x, double baseY, double w, double h, uint32_t seed) {
-  CityRandom rnd(seed * 2654435761u + 1);
+  Random rnd(seed * 2654435761u + 1);
   static const Rgb walls[] = {Palette::Cream, Mix(Palette::Cream, Palette::Ochre, 0.35),
                               Mix(Palette::Cream, Palette::Terracotta, 0.2),
                               Mix(Palette::Cream, Palette::River, 0.25),
@@ -156,7 +156,7 @@ void DrawTownHouse(cairo_t* cr, double x, double baseY, double w, double h, uint
 }
 
 void DrawHouseRow(cairo_t* cr, double x0, double x1, double baseY, double scale, uint32_t seed) {
-  CityRandom rnd(seed);
+  Random rnd(seed);
   double x = x0;
   int i = 0;
   while (x < x1) {

@@ -7,24 +7,7 @@
 #include <cstdint>
 
 #include "kit/Canvas.h"
-
-// Small deterministic generator (xorshift32): the pictures come out byte for byte
-// the same on every run, whatever the platform's random library does.
-class CityRandom {
- public:
-  explicit CityRandom(uint32_t seed) : State(seed ? seed : 0x9E3779B9u) {}
-  uint32_t Next() {
-    State ^= State << 13;
-    State ^= State >> 17;
-    State ^= State << 5;
-    return State;
-  }
-  double Uniform(double lo, double hi) { return lo + (hi - lo) * (Next() % 100000) / 100000.0; }
-  int Below(int n) { return n > 0 ? static_cast<int>(Next() % static_cast<uint32_t>(n)) : 0; }
-
- private:
-  uint32_t State;
-};
+#include "kit/Random.h"
 
 // Sky from a soft blue at the top to cream at the horizon, with a few clouds.
 void PaintSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed = 1);

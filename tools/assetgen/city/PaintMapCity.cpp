@@ -35,7 +35,7 @@ struct Grid {
   Pt At(int i, int j) const {
     double jx = 0, jy = 0;
     if (jitter > 0) {
-      CityRandom r(seed ^ (static_cast<uint32_t>(i + 100) * 73856093u) ^ (static_cast<uint32_t>(j + 100) * 19349663u));
+      Random r(seed ^ (static_cast<uint32_t>(i + 100) * 73856093u) ^ (static_cast<uint32_t>(j + 100) * 19349663u));
       r.Next();
       jx = r.Uniform(-jitter, jitter);
       jy = r.Uniform(-jitter, jitter);
@@ -81,7 +81,7 @@ void PaintGrid(cairo_t* cr, const Grid& g) {
     }
     cairo_stroke(cr);
   }
-  CityRandom rnd(g.seed);
+  Random rnd(g.seed);
   for (int j = -g.ny; j < g.ny; ++j) {
     for (int i = -g.nx; i < g.nx; ++i) {
       std::vector<Pt> quad = {g.At(i, j), g.At(i + 1, j), g.At(i + 1, j + 1), g.At(i, j + 1)};
@@ -139,7 +139,7 @@ void ParkTrees(cairo_t* cr, const Polyline& outline, uint32_t seed, int count) {
   cairo_save(cr);
   TracePolyline(cr, outline, true);
   cairo_clip(cr);
-  CityRandom rnd(seed);
+  Random rnd(seed);
   for (int i = 0; i < count; ++i) {
     double x = rnd.Uniform(x0, x1), y = rnd.Uniform(y0, y1), r = rnd.Uniform(5, 9);
     cairo_arc(cr, x + 1.5, y + 2, r, 0, 2 * M_PI);

@@ -7,15 +7,12 @@
 #include <cstdint>
 
 #include "kit/Canvas.h"
+#include "kit/Random.h"
 
 namespace UiArt {
 
 // A vertical linear gradient over [y0, y1] as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
-
-// Deterministic value in [0, 1) for a pair of integers: stands in for noise
-// wherever a picture needs irregularity, so every run gives the same bytes.
-double Hash01(int32_t x, int32_t y, uint32_t seed = 0);
 
 // The mascot's pine cone: scale rows, a highlight and a small green sprig,
 // centred on cx with its top at top and the given height (width about 0.62 h).

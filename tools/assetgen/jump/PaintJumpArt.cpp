@@ -5,13 +5,6 @@
 
 namespace JumpArt {
 
-uint32_t Random::Next() {
-  State ^= State << 13;
-  State ^= State >> 17;
-  State ^= State << 5;
-  return State;
-}
-
 namespace {
 // The mascot is designed in a 60 x 60 box; Mascot() scales it.
 const Rgb kConeBrown = Mix(Palette::Terracotta, Palette::Slate, 0.42);

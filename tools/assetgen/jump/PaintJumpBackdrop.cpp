@@ -61,7 +61,7 @@ void Cloud(cairo_t* cr, double x, double y, double s) {
 
 // One range of rolling hills: a smooth ridge through seeded control heights.
 void Hills(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
-  JumpArt::Random rnd(seed);
+  Random rnd(seed);
   cairo_move_to(cr, 0, 600);
   double prevX = -100, prevY = base - amp * rnd.Unit();
   cairo_line_to(cr, prevX, prevY);
@@ -80,7 +80,7 @@ void Hills(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
 
 // A forest edge: overlapping crowns along a wavy line, solid below it.
 void Trees(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
-  JumpArt::Random rnd(seed);
+  Random rnd(seed);
   cairo_new_path(cr);
   for (double x = -10; x < 820;) {
     double r = rnd.Range(7, 13);

@@ -27,7 +27,7 @@ void Board(Canvas& c) {
   cairo_pattern_destroy(g);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  JumpArt::Random rnd(42);
+  Random rnd(42);
   for (int i = 0; i < 9; ++i) {
     double y = 8 + i * 7.5 + rnd.Range(-1.5, 1.5);
     cairo_move_to(cr, 0, y);

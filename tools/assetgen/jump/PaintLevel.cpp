@@ -68,7 +68,7 @@ const HouseStyle kStyles[] = {
 const char* const kShops[] = {"Bäckerei", "Café", "Buchladen", "Eisdiele", "Apotheke", "Blumen"};
 
 // Terraced houses filling [x0, x1); every third gets a shop on the ground floor.
-void HouseRow(Canvas& c, double x0, double x1, JumpArt::Random& rnd, int& shopIndex) {
+void HouseRow(Canvas& c, double x0, double x1, Random& rnd, int& shopIndex) {
   double x = x0;
   int lastStyle = -1;
   while (x1 - x > 60) {
@@ -84,7 +84,7 @@ void HouseRow(Canvas& c, double x0, double x1, JumpArt::Random& rnd, int& shopIn
   }
 }
 
-void Buildings(Canvas& c, const std::vector<Landmark>& landmarks, JumpArt::Random& rnd) {
+void Buildings(Canvas& c, const std::vector<Landmark>& landmarks, Random& rnd) {
   cairo_t* cr = c.cr();
   // Stretches of the street that are not terraced: the gate, the plazas, the river,
   // the park and the festival square.
@@ -117,7 +117,7 @@ void NamePlates(Canvas& c, const std::vector<Landmark>& landmarks) {
   }
 }
 
-void Props(Canvas& c, const LevelFile& level, JumpArt::Random& rnd) {
+void Props(Canvas& c, const LevelFile& level, Random& rnd) {
   cairo_t* cr = c.cr();
   // Town wall and gate at the start.
   cairo_rectangle(cr, 0, kStreetTop - 110, kGateX, 110);
@@ -167,7 +167,7 @@ REGISTER_PAINTER(Level) {
   LevelFile level = ReadLevelFile(ctx.dataDir);
   Canvas c(kLevelWidth, static_cast<int>(kHeight));
   c.Fill(Palette::White, 0.0);
-  JumpArt::Random rnd(20240611);
+  Random rnd(20240611);
   FarRoofs(c.cr(), 0, kLevelWidth, rnd);
   RiverCrossing(c.cr(), kRiverFrom, kRiverTo);
   const std::vector<Landmark> landmarks = LandmarksInMapOrder(ctx.dataDir);

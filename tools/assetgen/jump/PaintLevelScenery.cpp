@@ -113,7 +113,7 @@ void Shopfront(Canvas& c, cairo_t* cr, double x, double w, double floorTop, cons
 
 }  // namespace
 
-void House(Canvas& c, double x, double w, const HouseStyle& s, JumpArt::Random& rnd) {
+void House(Canvas& c, double x, double w, const HouseStyle& s, Random& rnd) {
   cairo_t* cr = c.cr();
   const double floorH = 46;
   double top = kStreetTop - s.floors * floorH - 8;
@@ -166,7 +166,7 @@ void House(Canvas& c, double x, double w, const HouseStyle& s, JumpArt::Random& 
   cairo_fill(cr);
 }
 
-void FarRoofs(cairo_t* cr, double x0, double x1, JumpArt::Random& rnd) {
+void FarRoofs(cairo_t* cr, double x0, double x1, Random& rnd) {
   Rgb haze = Mix(Mix(Palette::River, Palette::Cream, 0.5), Palette::Slate, 0.1);
   cairo_new_path(cr);
   for (double x = x0; x < x1;) {
@@ -225,7 +225,7 @@ void StreetLamp(cairo_t* cr, double x) {
   cairo_fill(cr);
 }
 
-void Tree(cairo_t* cr, double x, double height, JumpArt::Random& rnd) {
+void Tree(cairo_t* cr, double x, double height, Random& rnd) {
   const Rgb bark = Mix(Palette::Terracotta, Palette::Slate, 0.55);
   cairo_move_to(cr, x - 6, kStreetTop);
   cairo_line_to(cr, x - 4, kStreetTop - height * 0.45);
@@ -273,7 +273,7 @@ void Bench(cairo_t* cr, double x) {
   }
 }
 
-void FlowerTub(cairo_t* cr, double x, JumpArt::Random& rnd) {
+void FlowerTub(cairo_t* cr, double x, Random& rnd) {
   for (int i = 0; i < 9; ++i) {
     double fx = x + rnd.Range(-16, 16), fy = kStreetTop - 26 - rnd.Range(0, 14);
     cairo_arc(cr, fx, fy, rnd.Range(5, 8), 0, 2 * M_PI);

@@ -24,14 +24,14 @@ struct HouseStyle {
 };
 
 // A town house between x and x + w standing on the street's back edge.
-void House(Canvas& c, double x, double w, const HouseStyle& style, JumpArt::Random& rnd);
+void House(Canvas& c, double x, double w, const HouseStyle& style, Random& rnd);
 // A pale, hazy row of roofs and chimneys far behind, between x0 and x1.
-void FarRoofs(cairo_t* cr, double x0, double x1, JumpArt::Random& rnd);
+void FarRoofs(cairo_t* cr, double x0, double x1, Random& rnd);
 
 void StreetLamp(cairo_t* cr, double x);
-void Tree(cairo_t* cr, double x, double height, JumpArt::Random& rnd);
+void Tree(cairo_t* cr, double x, double height, Random& rnd);
 void Bench(cairo_t* cr, double x);
-void FlowerTub(cairo_t* cr, double x, JumpArt::Random& rnd);
+void FlowerTub(cairo_t* cr, double x, Random& rnd);
 void Fountain(cairo_t* cr, double x);
 void MarketStall(Canvas& c, double x, Rgb stripe, const std::string& label);
 

@@ -20,7 +20,7 @@ void Cobbles(cairo_t* cr, double x0, double x1, double top, double bottom) {
   double y = top + 1, h = 7;
   for (int row = 0; y < bottom; ++row) {
     double w = h * 1.7;
-    JumpArt::Random rnd(static_cast<uint32_t>(row * 7919 + static_cast<int>(x0)));
+    Random rnd(static_cast<uint32_t>(row * 7919 + static_cast<int>(x0)));
     for (double x = x0 - (row % 2) * w / 2; x < x1; x += w) {
       double shade = rnd.Range(-0.08, 0.1);
       Rgb c = shade < 0 ? Darker(kStone, -shade) : Lighter(kStone, shade);
@@ -56,7 +56,7 @@ void Kerb(cairo_t* cr, double x0, double x1) {
 }
 
 void Ripples(cairo_t* cr, double x0, double x1, double y0, double y1, uint32_t seed) {
-  JumpArt::Random rnd(seed);
+  Random rnd(seed);
   for (double y = y0 + 6; y < y1 - 2; y += 7) {
     for (double x = x0 + rnd.Range(0, 30); x < x1 - 20; x += rnd.Range(40, 80)) {
       cairo_move_to(cr, x, y);
