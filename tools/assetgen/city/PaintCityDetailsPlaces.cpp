@@ -4,6 +4,7 @@
 #include "city/Landmarks.h"
 #include "city/PaintCityDetails.h"
 #include "city/PaintCityScenery.h"
+#include "kit/Gradient.h"
 
 namespace Details {
 namespace {
@@ -217,13 +218,10 @@ void Jazzkeller(Canvas& c) {
     cairo_stroke(cr);
   }
   // Stage light and the band.
-  cairo_pattern_t* g = cairo_pattern_create_radial(270, 300, 10, 270, 330, 220);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.6, 0.95, 0.75);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.4, 0.8, 0.0);
   cairo_rectangle(cr, 0, 80, 540, 520);
-  cairo_set_source(cr, g);
+  RadialGradient(cr, 270, 300, 10, 270, 330, 220,
+                 {{0, Rgb{0.45, 0.6, 0.95}, 0.75}, {1, Rgb{0.3, 0.4, 0.8}, 0.0}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   // The stage: wooden planks with a lit front edge.
   cairo_rectangle(cr, 0, 470, kWidth, 130);
   SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));

@@ -8,6 +8,7 @@
 #include "kit/Canvas.h"
 #include "city/Landmarks.h"
 #include "city/PaintCityScenery.h"
+#include "kit/Gradient.h"
 
 namespace {
 constexpr int kWidth = 3200;
@@ -48,14 +49,10 @@ void NameTag(Canvas& c, const char* name, double x, double topOfBuilding) {
 }
 
 void River(cairo_t* cr) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, kQuay, 0, kBank);
   Rgb far = Mix(Palette::River, Palette::White, 0.35), near = Palette::River;
-  cairo_pattern_add_color_stop_rgb(g, 0, far.r, far.g, far.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, near.r, near.g, near.b);
   cairo_rectangle(cr, 0, kQuay + 22, kWidth, kBank - kQuay - 22);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, kQuay, 0, kBank, {{0, far}, {1, near}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   Random rnd(77);
   SetSource(cr, Rgb{1, 1, 1}, 0.4);
   for (int i = 0; i < 140; ++i) {

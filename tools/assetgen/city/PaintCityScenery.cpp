@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "kit/Gradient.h"
+
 namespace {
 const Rgb kSkyTop = Mix(Palette::River, Palette::White, 0.35);
 const Rgb kSkyLow = Mix(Palette::Cream, Palette::River, 0.12);
@@ -20,13 +22,9 @@ void Cloud(cairo_t* cr, double x, double y, double size) {
 }  // namespace
 
 void PaintSky(cairo_t* cr, double x, double y, double w, double h, uint32_t seed) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(g, 0, kSkyTop.r, kSkyTop.g, kSkyTop.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, kSkyLow.r, kSkyLow.g, kSkyLow.b);
   cairo_rectangle(cr, x, y, w, h);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, y, 0, y + h, {{0, kSkyTop}, {1, kSkyLow}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   Random rnd(seed * 7919 + 13);
   int clouds = std::max(1, static_cast<int>(w / 260));
   for (int i = 0; i < clouds; ++i) {
@@ -53,13 +51,9 @@ void PaintHills(cairo_t* cr, double x, double y, double w, double height, uint32
 
 void PaintGround(cairo_t* cr, double x, double y, double w, double h) {
   Rgb top = Mix(Palette::Pine, Palette::Ochre, 0.35), low = Mix(Palette::Pine, Palette::Cream, 0.2);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
   cairo_rectangle(cr, x, y, w, h);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, y, 0, y + h, {{0, top}, {1, low}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
 }
 
 void DrawGroundShadow(cairo_t* cr, double cx, double y, double rx) {

@@ -5,6 +5,7 @@
 
 #include "kit/AssetRegistry.h"
 #include "city/PaintCityScenery.h"
+#include "kit/Gradient.h"
 
 namespace {
 constexpr int kFrame = 32;
@@ -152,13 +153,9 @@ void DrawMarkerBadge(cairo_t* cr, const std::string& type, double cx, double cy,
   SetSource(cr, Palette::White);
   cairo_fill(cr);
   cairo_arc(cr, cx, cy, inner * 0.84, 0, 2 * M_PI);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - inner, 0, cy + inner);
   Rgb top = Lighter(fill, 0.2), low = Darker(fill, 0.12);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, low.r, low.g, low.b);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, cy - inner, 0, cy + inner, {{0, top}, {1, low}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * M_PI);
   SetSource(cr, highlighted ? Darker(Palette::Ochre, 0.45) : Palette::Slate);
   cairo_set_line_width(cr, 1.2);

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace UiArt {
+#include "kit/Gradient.h"
 
-void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-}
+namespace UiArt {
 
 namespace {
 const Rgb kConeBrown = Mix(Palette::Terracotta, Palette::Slate, 0.38);

@@ -11,9 +11,6 @@
 
 namespace UiArt {
 
-// A vertical linear gradient over [y0, y1] as the current source.
-void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
-
 // The mascot's pine cone: scale rows, a highlight and a small green sprig,
 // centred on cx with its top at top and the given height (width about 0.62 h).
 void PineCone(cairo_t* cr, double cx, double top, double height);

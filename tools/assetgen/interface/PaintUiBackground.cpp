@@ -8,6 +8,7 @@
 #include "kit/Canvas.h"
 #include "city/Landmarks.h"
 #include "interface/PaintUiArt.h"
+#include "kit/Gradient.h"
 
 using namespace UiArt;
 
@@ -23,12 +24,9 @@ void Sky(cairo_t* cr) {
   VerticalGradient(cr, 60, kHorizon, Lighter(Palette::River, 0.35), Lighter(Palette::Cream, 0.3));
   cairo_fill(cr);
   // Sun with a soft glow, low over the right bank.
-  cairo_pattern_t* glow = cairo_pattern_create_radial(650, 170, 10, 650, 170, 120);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.75, 0.9);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.93, 0.75, 0);
-  cairo_set_source(cr, glow);
+  RadialGradient(cr, 650, 170, 10, 650, 170, 120,
+                 {{0, Rgb{1, 0.93, 0.75}, 0.9}, {1, Rgb{1, 0.93, 0.75}, 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(glow);
   cairo_arc(cr, 650, 170, 30, 0, 2 * M_PI);
   SetSource(cr, Lighter(Palette::Ochre, 0.6));
   cairo_fill(cr);
@@ -188,12 +186,9 @@ void PaperHalf(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, kHalf, kHeight);
   SetSource(cr, Palette::Cream, 0.55);
   cairo_fill(cr);
-  cairo_pattern_t* v = cairo_pattern_create_radial(400, 330, 250, 400, 330, 560);
-  cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(v, 1, 0.18, 0.2, 0.25, 0.35);
-  cairo_set_source(cr, v);
+  RadialGradient(cr, 400, 330, 250, 400, 330, 560,
+                 {{0, Rgb{0, 0, 0}, 0}, {1, Rgb{0.18, 0.2, 0.25}, 0.35}});
   cairo_paint(cr);
-  cairo_pattern_destroy(v);
   cairo_restore(cr);
 }
 }  // namespace

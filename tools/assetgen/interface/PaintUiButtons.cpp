@@ -4,6 +4,7 @@
 #include "kit/AssetRegistry.h"
 #include "kit/Canvas.h"
 #include "interface/PaintUiArt.h"
+#include "kit/Gradient.h"
 
 using namespace UiArt;
 
@@ -104,14 +105,9 @@ void FlagFrame(cairo_t* cr, double x, double y, bool english, bool highlighted) 
   cairo_clip(cr);
   if (english) EnglishFlag(cr); else GermanFlag(cr);
   // A gentle wave of light across the cloth.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, kFlagW, kFlagH * 0.4);
-  cairo_pattern_add_color_stop_rgba(p, 0.0, 1, 1, 1, 0.0);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, 0.22);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.08);
-  cairo_pattern_add_color_stop_rgba(p, 1.0, 1, 1, 1, 0.12);
-  cairo_set_source(cr, p);
+  LinearGradient(cr, 0, 0, kFlagW, kFlagH * 0.4,
+                 {{0.0, Rgb{1, 1, 1}, 0.0}, {0.35, Rgb{1, 1, 1}, 0.22}, {0.6, Rgb{0, 0, 0}, 0.08}, {1.0, Rgb{1, 1, 1}, 0.12}});
   cairo_paint(cr);
-  cairo_pattern_destroy(p);
   if (highlighted) {
     SetSource(cr, Palette::White, 0.18);
     cairo_paint(cr);

@@ -8,6 +8,7 @@
 #include "kit/Canvas.h"
 #include "city/Landmarks.h"
 #include "interface/PaintUiArt.h"
+#include "kit/Gradient.h"
 
 using namespace UiArt;
 
@@ -317,12 +318,9 @@ void LanternFace(cairo_t* cr) {
   cairo_arc(cr, 60, 22, 7, 0, 2 * M_PI);
   SetSource(cr, Palette::Cream);
   cairo_fill(cr);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(34, 30, 2, 34, 30, 24);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.8);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.5, 0);
-  cairo_set_source(cr, glow);
+  RadialGradient(cr, 34, 30, 2, 34, 30, 24,
+                 {{0, Rgb{1, 0.85, 0.5}, 0.8}, {1, Rgb{1, 0.85, 0.5}, 0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(glow);
   cairo_rectangle(cr, 32, 38, 4, 30);
   cairo_rectangle(cr, 27, 66, 14, 4);
   SetSource(cr, Mix(Palette::Slate, Palette::Pine, 0.4));

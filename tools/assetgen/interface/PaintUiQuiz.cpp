@@ -10,6 +10,7 @@
 #include "kit/AssetRegistry.h"
 #include "kit/Canvas.h"
 #include "interface/PaintUiArt.h"
+#include "kit/Gradient.h"
 
 using namespace UiArt;
 

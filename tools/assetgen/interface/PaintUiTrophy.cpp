@@ -3,6 +3,7 @@
 #include "kit/AssetRegistry.h"
 #include "kit/Canvas.h"
 #include "interface/PaintUiArt.h"
+#include "kit/Gradient.h"
 
 using namespace UiArt;
 
@@ -25,15 +26,9 @@ void TrophyCup(cairo_t* cr) {
   cairo_curve_to(cr, 122, 80, 104, 104, 75, 108);
   cairo_curve_to(cr, 46, 104, 28, 80, 28, 22);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(28, 0, 122, 0);
   Rgb light = Lighter(gold, 0.7);
-  cairo_pattern_add_color_stop_rgb(p, 0, deep.r, deep.g, deep.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.32, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, gold.r, gold.g, gold.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
-  cairo_set_source(cr, p);
+  LinearGradient(cr, 28, 0, 122, 0, {{0, deep}, {0.32, light}, {0.6, gold}, {1, deep}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   SetSource(cr, rim);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/Gradient.h"
+
 namespace JumpArt {
 
 namespace {
@@ -73,14 +75,9 @@ void Scales(cairo_t* cr) {
   cairo_save(cr);
   ConePath(cr);
   cairo_clip(cr);
-  cairo_pattern_t* shade = cairo_pattern_create_radial(22, 22, 2, 28, 32, 30);
-  cairo_pattern_add_color_stop_rgb(shade, 0, Lighter(kConeBrown, 0.28).r,
-                                   Lighter(kConeBrown, 0.28).g, Lighter(kConeBrown, 0.28).b);
-  cairo_pattern_add_color_stop_rgb(shade, 1, Darker(kConeBrown, 0.22).r,
-                                   Darker(kConeBrown, 0.22).g, Darker(kConeBrown, 0.22).b);
-  cairo_set_source(cr, shade);
+  RadialGradient(cr, 22, 22, 2, 28, 32, 30,
+                 {{0, Lighter(kConeBrown, 0.28)}, {1, Darker(kConeBrown, 0.22)}});
   cairo_paint(cr);
-  cairo_pattern_destroy(shade);
   const double step = 7.0;
   for (int row = 0; row < 9; ++row) {
     for (int col = -1; col < 9; ++col) {
@@ -186,13 +183,9 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
     cairo_scale(cr, face, r);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(cx - face, cy - r, cx + face, cy + r);
     Rgb hi = Mix(gold, Rgb{1.0, 0.95, 0.7}, 0.6), lo = Mix(gold, Palette::Ochre, 0.7);
-    cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, g);
+    LinearGradient(cr, cx - face, cy - r, cx + face, cy + r, {{0, hi}, {1, lo}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     SetSource(cr, Darker(rim, 0.2));
     cairo_set_line_width(cr, std::max(0.8, r * 0.1));
     cairo_stroke(cr);

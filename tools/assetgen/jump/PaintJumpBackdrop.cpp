@@ -6,27 +6,20 @@
 #include "kit/Canvas.h"
 #include "jump/PaintJumpArt.h"
 #include "jump/PaintLevelFile.h"
+#include "kit/Gradient.h"
 
 namespace {
 void Sky(Canvas& c) {
   cairo_t* cr = c.cr();
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 600);
   Rgb top = Mix(Palette::River, Palette::White, 0.25);
   Rgb mid = Mix(Palette::River, Palette::White, 0.62);
   Rgb low = Mix(Palette::Cream, Palette::Ochre, 0.18);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.55, mid.r, mid.g, mid.b);
-  cairo_pattern_add_color_stop_rgb(g, 0.85, low.r, low.g, low.b);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, 0, 0, 600, {{0, top}, {0.55, mid}, {0.85, low}});
   cairo_paint(cr);
-  cairo_pattern_destroy(g);
   // Sun with a soft halo.
-  cairo_pattern_t* halo = cairo_pattern_create_radial(640, 120, 10, 640, 120, 150);
-  cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.97, 0.85, 0.9);
-  cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.97, 0.85, 0.0);
-  cairo_set_source(cr, halo);
+  RadialGradient(cr, 640, 120, 10, 640, 120, 150,
+                 {{0, Rgb{1, 0.97, 0.85}, 0.9}, {1, Rgb{1, 0.97, 0.85}, 0.0}});
   cairo_paint(cr);
-  cairo_pattern_destroy(halo);
   cairo_arc(cr, 640, 120, 38, 0, 2 * M_PI);
   SetSource(cr, Mix(Palette::Ochre, Rgb{1.0, 0.93, 0.6}, 0.7));
   cairo_fill(cr);
@@ -50,13 +43,9 @@ void Cloud(cairo_t* cr, double x, double y, double s) {
   cairo_line_to(cr, right, top);
   cairo_close_path(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 38 * s, 0, bottom);
   Rgb shade = Mix(Palette::River, Palette::White, 0.72);
-  cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(g, 1, shade.r, shade.g, shade.b, 0.95);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, y - 38 * s, 0, bottom, {{0.55, Rgb{1, 1, 1}, 0.95}, {1, shade, 0.95}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
 }
 
 // One range of rolling hills: a smooth ridge through seeded control heights.

@@ -6,6 +6,7 @@
 #include "kit/AssetRegistry.h"
 #include "kit/Canvas.h"
 #include "jump/PaintJumpArt.h"
+#include "kit/Gradient.h"
 
 namespace {
 constexpr int kWidth = 124, kHeight = 76;
@@ -18,13 +19,9 @@ void Board(Canvas& c) {
   SetSource(cr, Palette::Slate, 0.35);
   cairo_fill(cr);
   c.RoundedRect(1.5, 1.5, kWidth - 7, kHeight - 7, 9);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHeight);
   Rgb top = Lighter(kWood, 0.12), bottom = Darker(kWood, 0.12);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, 0, 0, kHeight, {{0, top}, {1, bottom}});
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   Random rnd(42);

@@ -5,6 +5,8 @@
 
 #include "jump/PaintLevelScenery.h"
 
+#include "kit/Gradient.h"
+
 namespace LevelArt {
 namespace {
 
@@ -78,13 +80,9 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
   const Rgb water = Palette::River;
   // The river behind the bridge, between its far bank and the bridge.
   cairo_rectangle(cr, x0, 468, x1 - x0, kStreetTop - 468);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 468, 0, kStreetTop);
   Rgb far = Lighter(water, 0.35);
-  cairo_pattern_add_color_stop_rgb(g, 0, far.r, far.g, far.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, water.r, water.g, water.b);
-  cairo_set_source(cr, g);
+  LinearGradient(cr, 0, 468, 0, kStreetTop, {{0, far}, {1, water}});
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   Ripples(cr, x0, x1, 470, kStreetTop, 77);
   cairo_rectangle(cr, x0, 462, x1 - x0, 8);
   SetSource(cr, Mix(Palette::Pine, Palette::Cream, 0.3));
