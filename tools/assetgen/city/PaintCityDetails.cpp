@@ -116,8 +116,8 @@ void InfoCard(cairo_t* cr, const std::string& title, const std::string& subtitle
 // Every detail picture named in map.xml must have a painter: a missing one would
 // leave an empty screen in the game, so the generator stops instead.
 REGISTER_PAINTER(CityDetails) {
-  std::vector<MapLayers::MapPoint> points = MapLayers::ReadMapPoints(ctx.dataDir + "/map.xml");
-  for (const MapLayers::MapPoint& p : points) {
+  std::vector<MapPoint> points = ReadMapPoints(ctx.dataDir);
+  for (const MapPoint& p : points) {
     if (p.picture.empty()) continue;
     const Details::DetailEntry* entry = nullptr;
     for (const auto* list : {&Details::LandmarkDetails(), &Details::PlaceDetails()})

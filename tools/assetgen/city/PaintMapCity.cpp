@@ -1,7 +1,6 @@
 // The city map: a tourist map of Dererozi, 2400 x 1800 pixels.
 #include "city/PaintMapCity.h"
 
-#include <pugixml.hpp>
 
 #include <cmath>
 #include <stdexcept>
@@ -170,24 +169,6 @@ void TracePolyline(cairo_t* cr, const Polyline& p, bool close) {
     else cairo_line_to(cr, p[i].first, p[i].second);
   }
   if (close) cairo_close_path(cr);
-}
-
-std::vector<MapPoint> ReadMapPoints(const std::string& file) {
-  pugi::xml_document doc;
-  pugi::xml_parse_result res = doc.load_file(file.c_str());
-  if (!res) throw std::runtime_error(file + ": " + res.description());
-  std::vector<MapPoint> points;
-  for (pugi::xml_node n : doc.document_element().children()) {
-    if (n.type() != pugi::node_element) continue;
-    MapPoint p;
-    p.x = n.attribute("PosX").as_int();
-    p.y = n.attribute("PosY").as_int();
-    p.type = n.attribute("type").as_string();
-    p.title = n.attribute("title").as_string();
-    p.picture = n.attribute("image2").as_string();
-    points.push_back(p);
-  }
-  return points;
 }
 
 void Ground(cairo_t* cr) {
@@ -390,7 +371,7 @@ void Water(cairo_t* cr) {
 }  // namespace MapLayers
 
 REGISTER_PAINTER(StadtplanMap) {
-  std::vector<MapLayers::MapPoint> points = MapLayers::ReadMapPoints(ctx.dataDir + "/map.xml");
+  std::vector<MapPoint> points = ReadMapPoints(ctx.dataDir);
   Canvas c(CityPlan::kMapWidth, CityPlan::kMapHeight);
   cairo_t* cr = c.cr();
   MapLayers::Ground(cr);

@@ -9,18 +9,10 @@
 #include <vector>
 
 #include "city/PaintMapPlan.h"
+#include "kit/DataFiles.h"
 #include "kit/Pen.h"
 
 namespace MapLayers {
-
-// One point of map.xml as the painter needs it.
-struct MapPoint {
-  int x = 0, y = 0;
-  std::string type, title, picture;
-};
-// Reads the points of map.xml; throws when the file is missing or malformed,
-// because a map without its points would be drawn wrong silently.
-std::vector<MapPoint> ReadMapPoints(const std::string& file);
 
 void Ground(cairo_t* cr);
 void Roads(cairo_t* cr);

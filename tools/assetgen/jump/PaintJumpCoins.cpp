@@ -5,7 +5,7 @@
 #include "kit/AssetRegistry.h"
 #include "kit/Canvas.h"
 #include "jump/PaintJumpArt.h"
-#include "jump/PaintLevelFile.h"
+#include "kit/DataFiles.h"
 
 namespace {
 constexpr int kCoin = 30;  // the panel's icon size; strip frames match it

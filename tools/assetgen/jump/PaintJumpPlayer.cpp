@@ -5,7 +5,7 @@
 #include "kit/AssetRegistry.h"
 #include "kit/Canvas.h"
 #include "jump/PaintJumpArt.h"
-#include "jump/PaintLevelFile.h"
+#include "kit/DataFiles.h"
 
 namespace {
 constexpr int kFrame = 60;  // the game clips two squares of the sheet's height

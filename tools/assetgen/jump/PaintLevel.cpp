@@ -3,17 +3,16 @@
 // transparent so the game's backdrop shows through. The game keeps the figure
 // on one line, so the street is flat: its back edge at kStreetTop, the figure's
 // soles a dozen pixels in front of it.
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "kit/AssetRegistry.h"
 #include "kit/Canvas.h"
 #include "city/Landmarks.h"
-#include "jump/PaintLevelFile.h"
+#include "kit/DataFiles.h"
 #include "jump/PaintLevelScenery.h"
 
 namespace {
@@ -33,20 +32,23 @@ constexpr double kGateX = 330, kFinishX = 4760;
 // usable map file the fixed order of the landmark list stands.
 std::vector<Landmark> LandmarksInMapOrder(const std::string& dataDir) {
   std::vector<Landmark> order(std::begin(kAllLandmarks), std::end(kAllLandmarks));
-  pugi::xml_document doc;
-  if (!doc.load_file((dataDir + "/map.xml").c_str())) return order;
+  std::vector<MapPoint> points;
+  try {
+    points = ReadMapPoints(dataDir);
+  } catch (const std::runtime_error&) {
+    return order;
+  }
   std::vector<std::pair<int, Landmark>> found;
   for (Landmark lm : kAllLandmarks) {
     const std::string name = LandmarkName(lm);
-    pugi::xml_node best;
-    for (pugi::xml_node p : doc.document_element().children()) {
-      std::string title = p.attribute("title").value();
-      if (title.find(name) == std::string::npos) continue;
-      bool sight = std::string(p.attribute("type").value()) == "sight";
-      if (!best || (sight && std::string(best.attribute("type").value()) != "sight")) best = p;
+    const MapPoint* best = nullptr;
+    for (const MapPoint& p : points) {
+      if (p.title.find(name) == std::string::npos) continue;
+      bool sight = p.type == "sight";
+      if (!best || (sight && best->type != "sight")) best = &p;
     }
     if (!best) return order;
-    found.push_back({best.attribute("PosX").as_int(), lm});
+    found.push_back({best->x, lm});
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
