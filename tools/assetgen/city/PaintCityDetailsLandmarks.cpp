@@ -101,11 +101,7 @@ void Rathaus(Canvas& c) {
   DrawRathaus(cr, kSceneCx - 10, kGround - 4, 330);
   // The Zapfenbrunnen in front.
   double fx = 120, fy = kGround + 80;
-  cairo_save(cr);
-  cairo_translate(cr, fx, fy);
-  cairo_scale(cr, 70, 18);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, fx, fy, 70, 18);
   SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
   cairo_fill_preserve(cr);
   SetSource(cr, Palette::Slate);
@@ -116,11 +112,7 @@ void Rathaus(Canvas& c) {
   cairo_fill_preserve(cr);
   SetSource(cr, Palette::Slate);
   cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, fx, fy - 108);
-  cairo_scale(cr, 13, 20);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, fx, fy - 108, 13, 20);
   SetSource(cr, Palette::Ochre);
   cairo_fill_preserve(cr);
   SetSource(cr, Darker(Palette::Ochre, 0.45));
@@ -193,11 +185,7 @@ void Bruecke(Canvas& c) {
   cairo_arc(cr, mx, my - 46, 11, 0, 2 * M_PI);
   SetSource(cr, figure);
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, mx + 4, my - 22);
-  cairo_scale(cr, 18, 7);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, mx + 4, my - 22, 18, 7);
   SetSource(cr, Mix(Palette::River, Palette::Slate, 0.4));
   cairo_fill(cr);
   InfoCard(cr, "Steinerne Brücke", "Die älteste Brücke über die Velm",

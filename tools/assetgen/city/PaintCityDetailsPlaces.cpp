@@ -20,11 +20,7 @@ void Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double o
 }
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, cx, cy, rx, ry);
 }
 
 // A painted shop sign with centred bold lettering.

@@ -57,11 +57,7 @@ void PaintGround(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void DrawGroundShadow(cairo_t* cr, double cx, double y, double rx) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, y);
-  cairo_scale(cr, rx, rx * 0.16);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, cx, y, rx, rx * 0.16);
   SetSource(cr, Palette::Slate, 0.22);
   cairo_fill(cr);
 }

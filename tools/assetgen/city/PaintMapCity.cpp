@@ -229,11 +229,7 @@ void Ground(cairo_t* cr) {
     ParkTrees(cr, park.outline, seed++, park.name == "Velmauen" ? 70 : 55);
   }
   // Ponds: the Schwanenteich in the Stadtgarten and the pools of the Freibad.
-  cairo_save(cr);
-  cairo_translate(cr, 1430, 390);
-  cairo_scale(cr, 62, 34);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, 1430, 390, 62, 34);
   SetSource(cr, kWater);
   cairo_fill_preserve(cr);
   SetSource(cr, Palette::River);
@@ -340,11 +336,7 @@ void Water(cairo_t* cr) {
       for (int k = -3; k <= 3; ++k) {  // piers of the seven arches
         double y = yc + k * 11;
         if (std::fabs(y - yc) > CityPlan::kRiverWidth / 2 - 3) continue;
-        cairo_save(cr);
-        cairo_translate(cr, b.x, y);
-        cairo_scale(cr, b.width / 2 + 9, 4);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
+        EllipsePath(cr, b.x, y, b.width / 2 + 9, 4);
         SetSource(cr, Mix(Palette::Ochre, Palette::Slate, 0.3));
         cairo_fill(cr);
       }

@@ -28,11 +28,7 @@ double MapHeight(Landmark l) {
 }
 
 void Fountain(cairo_t* cr, double x, double y) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, 22, 9);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, x, y, 22, 9);
   SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
   cairo_fill_preserve(cr);
   SetSource(cr, Palette::Slate);
@@ -41,11 +37,7 @@ void Fountain(cairo_t* cr, double x, double y) {
   cairo_rectangle(cr, x - 2.5, y - 26, 5, 26);
   SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, x, y - 33);
-  cairo_scale(cr, 5, 8);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, x, y - 33, 5, 8);
   SetSource(cr, Palette::Ochre);
   cairo_fill_preserve(cr);
   SetSource(cr, Darker(Palette::Ochre, 0.4));

@@ -35,11 +35,7 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width)
 
 void Feet(cairo_t* cr) {
   for (double fx : {23.5, 37.5}) {
-    cairo_save(cr);
-    cairo_translate(cr, fx, 54.5);
-    cairo_scale(cr, 6.4, 3.3);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    EllipsePath(cr, fx, 54.5, 6.4, 3.3);
     SetSource(cr, Mix(Palette::Slate, kConeBrown, 0.35));
     cairo_fill_preserve(cr);
     SetSource(cr, Darker(Palette::Slate, 0.3));
@@ -97,22 +93,14 @@ void Scales(cairo_t* cr) {
 }
 
 void Face(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_translate(cr, 35.5, 33);
-  cairo_scale(cr, 12.5, 10.5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, 35.5, 33, 12.5, 10.5);
   SetSource(cr, Mix(Palette::Ochre, Palette::Cream, 0.55));
   cairo_fill_preserve(cr);
   SetSource(cr, kConeLine, 0.55);
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
   for (double ex : {30.5, 41.0}) {
-    cairo_save(cr);
-    cairo_translate(cr, ex, 29.5);
-    cairo_scale(cr, 3.6, 4.4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    EllipsePath(cr, ex, 29.5, 3.6, 4.4);
     SetSource(cr, Palette::White);
     cairo_fill_preserve(cr);
     SetSource(cr, Palette::Slate);
@@ -169,20 +157,12 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
     cairo_rectangle(cr, cx + std::min(0.0, thick), cy - r, std::fabs(thick), 2 * r);
     SetSource(cr, edge);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx + thick, cy);
-    cairo_scale(cr, std::max(face, 0.01), r);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    EllipsePath(cr, cx + thick, cy, std::max(face, 0.01), r);
     SetSource(cr, edge);
     cairo_fill(cr);
   }
   if (face > 0.6) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, face, r);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    EllipsePath(cr, cx, cy, face, r);
     Rgb hi = Mix(gold, Rgb{1.0, 0.95, 0.7}, 0.6), lo = Mix(gold, Palette::Ochre, 0.7);
     LinearGradient(cr, cx - face, cy - r, cx + face, cy + r, {{0, hi}, {1, lo}});
     cairo_fill_preserve(cr);
@@ -222,11 +202,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
       cairo_stroke(cr);
     }
     // Glint on the upper left.
-    cairo_save(cr);
-    cairo_translate(cr, cx - face * 0.42, cy - r * 0.45);
-    cairo_scale(cr, std::max(face * 0.16, 0.3), r * 0.2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    EllipsePath(cr, cx - face * 0.42, cy - r * 0.45, std::max(face * 0.16, 0.3), r * 0.2);
     SetSource(cr, Palette::White, 0.75);
     cairo_fill(cr);
   }

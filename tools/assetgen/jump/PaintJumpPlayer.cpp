@@ -23,11 +23,7 @@ REGISTER_PAINTER(JumpPlayer) {
   SetSource(cr, Palette::White);
   cairo_fill(cr);
   c.Hard();
-  cairo_save(cr);
-  cairo_translate(cr, kFrame + 30.5, kFrame * JumpArt::kMascotFeet - 1.0);
-  cairo_scale(cr, 21, 4.2);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, kFrame + 30.5, kFrame * JumpArt::kMascotFeet - 1.0, 21, 4.2);
   SetSource(cr, Darker(Palette::Slate, 0.2));
   cairo_fill(cr);
   c.Smooth();

@@ -308,18 +308,10 @@ void Fountain(cairo_t* cr, double x) {
   cairo_stroke(cr);
   cairo_rectangle(cr, x - 5, kStreetTop - 76, 10, 50);
   FillOutlined(cr, stone, Darker(stone, 0.4), 1.2);
-  cairo_save(cr);
-  cairo_translate(cr, x, kStreetTop - 76);
-  cairo_scale(cr, 16, 5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, x, kStreetTop - 76, 16, 5);
   FillOutlined(cr, stone, Darker(stone, 0.4), 1.2);
   // The city's bronze pine cone crowns the column.
-  cairo_save(cr);
-  cairo_translate(cr, x, kStreetTop - 92);
-  cairo_scale(cr, 7, 12);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  EllipsePath(cr, x, kStreetTop - 92, 7, 12);
   const Rgb bronze = Mix(Palette::Ochre, Palette::Terracotta, 0.45);
   FillOutlined(cr, bronze, Darker(bronze, 0.5), 1.2);
   for (int i = -1; i <= 1; ++i) {

@@ -1,4 +1,4 @@
-// The pen: colours, outlines and rounded outlines on a cairo context.
+// The pen: colours, outlines, rounded outlines and ellipses on a cairo context.
 #include "kit/Pen.h"
 
 void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
@@ -23,4 +23,12 @@ void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_path(cr);
   RoundedRectPath(cr, x, y, w, h, r);
+}
+
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
 }

@@ -16,3 +16,5 @@ void FillOutlined(cairo_t* cr, Rgb fill, Rgb line, double width = 1.5);
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 // The path of a rounded rectangle (replaces the current path).
 void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r);
+// Adds a closed ellipse centred on (cx, cy) with radii rx, ry to the current path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
