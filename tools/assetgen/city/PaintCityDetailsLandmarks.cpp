@@ -100,23 +100,10 @@ void Rathaus(Canvas& c) {
   DrawGroundShadow(cr, kSceneCx, kGround - 2, 230);
   DrawRathaus(cr, kSceneCx - 10, kGround - 4, 330);
   // The Zapfenbrunnen in front.
+  // Close up the column is outlined and the cone shows its scale rows.
+  constexpr FountainShape kCloseFountain{70, 18, 14, 90, 13, 20, 18, 2, 2, 0.15, true, 0.45};
   double fx = 120, fy = kGround + 80;
-  EllipsePath(cr, fx, fy, 70, 18);
-  SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Slate);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, fx - 7, fy - 90, 14, 90);
-  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.15));
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Slate);
-  cairo_stroke(cr);
-  EllipsePath(cr, fx, fy - 108, 13, 20);
-  SetSource(cr, Palette::Ochre);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(Palette::Ochre, 0.45));
-  cairo_stroke(cr);
+  DrawFountain(cr, fx, fy, kCloseFountain);
   SetSource(cr, Darker(Palette::Ochre, 0.3));
   for (int i = -2; i <= 2; ++i) {
     cairo_move_to(cr, fx - 11, fy - 108 + i * 7 - 2);

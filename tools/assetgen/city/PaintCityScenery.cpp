@@ -251,3 +251,18 @@ void DrawLookoutTower(cairo_t* cr, double x, double baseY, double height) {
   cairo_stroke(cr);
   cairo_restore(cr);
 }
+
+void DrawFountain(cairo_t* cr, double x, double y, const FountainShape& s) {
+  EllipsePath(cr, x, y, s.basinRx, s.basinRy);
+  FillOutlined(cr, Mix(Palette::River, Palette::White, 0.3), Palette::Slate, s.basinLine);
+  cairo_rectangle(cr, x - s.columnW / 2, y - s.columnH, s.columnW, s.columnH);
+  const Rgb stone = Mix(Palette::Cream, Palette::Slate, s.stoneTint);
+  if (s.columnOutlined) {
+    FillOutlined(cr, stone, Palette::Slate, s.basinLine);
+  } else {
+    SetSource(cr, stone);
+    cairo_fill(cr);
+  }
+  EllipsePath(cr, x, y - s.columnH - s.coneLift, s.coneRx, s.coneRy);
+  FillOutlined(cr, Palette::Ochre, Darker(Palette::Ochre, s.coneShade), s.coneLine);
+}

@@ -27,23 +27,8 @@ double MapHeight(Landmark l) {
   return 100;
 }
 
-void Fountain(cairo_t* cr, double x, double y) {
-  EllipsePath(cr, x, y, 22, 9);
-  SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Slate);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, x - 2.5, y - 26, 5, 26);
-  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
-  cairo_fill(cr);
-  EllipsePath(cr, x, y - 33, 5, 8);
-  SetSource(cr, Palette::Ochre);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(Palette::Ochre, 0.4));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
+// The Zapfenbrunnen at map scale: a plain column, thin lines.
+constexpr FountainShape kMapFountain{22, 9, 5, 26, 5, 8, 7, 1.5, 1, 0.2, false, 0.4};
 
 // Position and direction at fraction t of a polyline's length.
 void AlongPolyline(const Polyline& p, double t, double& x, double& y, double& angleDeg) {
@@ -128,7 +113,7 @@ void Buildings(cairo_t* cr, const std::vector<MapPoint>& points) {
       DrawGroundShadow(cr, p->x, p->y + 9, 24);
       DrawLookoutTower(cr, p->x, p->y + 8, 92);
     } else if (p->title.rfind("Zapfenbrunnen", 0) == 0) {
-      Fountain(cr, p->x, p->y + 6);
+      DrawFountain(cr, p->x, p->y + 6, kMapFountain);
     }
   }
   if (found != 5) throw std::runtime_error("map.xml must hold one point for each of the five landmarks");
