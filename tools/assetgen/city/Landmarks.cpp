@@ -99,11 +99,7 @@ struct Pen {
   // Window with a round top; x is the centre, y the sill.
   // Fills the current window path with glass and strokes its frame.
   void GlassAndFrame(Rgb glass, Rgb frame) const {
-    SetSource(cr, glass);
-    cairo_fill_preserve(cr);
-    SetSource(cr, frame);
-    cairo_set_line_width(cr, lw * 0.8);
-    cairo_stroke(cr);
+    FillOutlined(cr, glass, frame, lw * 0.8);
   }
   void ArchWindow(double x, double y, double w, double h, Rgb glass, Rgb frame) const {
     double r = w / 2;
@@ -127,11 +123,7 @@ struct Pen {
   }
   void RectWindow(double x, double y, double w, double h, Rgb glass, Rgb frame) const {
     cairo_rectangle(cr, x - w / 2, y - h, w, h);
-    SetSource(cr, glass);
-    cairo_fill_preserve(cr);
-    SetSource(cr, frame);
-    cairo_set_line_width(cr, lw * 0.8);
-    cairo_stroke(cr);
+    FillOutlined(cr, glass, frame, lw * 0.8);
   }
   void Circle(double x, double y, double r, Rgb fill, double outlineDarkness = 0.5) const {
     cairo_new_sub_path(cr);

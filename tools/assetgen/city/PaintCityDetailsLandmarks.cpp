@@ -154,11 +154,7 @@ void Bruecke(Canvas& c) {
     cairo_arc(cr, cx, water + 22, r, M_PI, 2 * M_PI);
     cairo_line_to(cr, cx + r, water + 60);
     cairo_close_path(cr);
-    SetSource(cr, Mix(Palette::River, Palette::Slate, 0.35));
-    cairo_fill_preserve(cr);
-    SetSource(cr, Darker(stone, 0.35));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    FillOutlined(cr, Mix(Palette::River, Palette::Slate, 0.35), Darker(stone, 0.35), 2);
   }
   SetSource(cr, Darker(stone, 0.35));
   cairo_set_line_width(cr, 2);

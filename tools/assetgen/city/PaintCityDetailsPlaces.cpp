@@ -12,11 +12,7 @@ const Rgb kGlass = Mix(Palette::Slate, Palette::River, 0.35);
 
 void Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double outline = 2) {
   cairo_rectangle(cr, x, y, w, h);
-  SetSource(cr, fill);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(fill, 0.45));
-  cairo_set_line_width(cr, outline);
-  cairo_stroke(cr);
+  FillOutlined(cr, fill, Darker(fill, 0.45), outline);
 }
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -40,11 +36,7 @@ void Awning(cairo_t* cr, double x, double y, double w, Rgb c) {
   int n = static_cast<int>(w / 24);
   for (int i = 0; i < n; ++i) {
     double x0 = x + i * w / n, x1 = x + (i + 1) * w / n;
-    cairo_move_to(cr, x0, y);
-    cairo_line_to(cr, x1, y);
-    cairo_line_to(cr, x1 + 4, y + 30);
-    cairo_line_to(cr, x0 + 4, y + 30);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{x0, y}, {x1, y}, {x1 + 4, y + 30}, {x0 + 4, y + 30}});
     SetSource(cr, i % 2 ? Palette::White : c);
     cairo_fill(cr);
   }
@@ -74,11 +66,7 @@ void Theater(Canvas& c) {
   cairo_line_to(cr, 270, 120);
   cairo_line_to(cr, 470, 212);
   cairo_close_path(cr);
-  SetSource(cr, white);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(wall, 0.45));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  FillOutlined(cr, white, Darker(wall, 0.45), 2);
   Ellipse(cr, 270, 178, 26, 18);  // a lyre medallion in the pediment
   SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
@@ -111,10 +99,7 @@ void GoldenerZapfen(Canvas& c) {
   DrawTownHouse(cr, 440, kGround, 110, 240, 8);
   Rgb wall = Lighter(Palette::Cream, 0.3), beam = Mix(Palette::Terracotta, Palette::Slate, 0.5);
   Box(cr, 90, 200, 350, kGround - 200, wall);
-  cairo_move_to(cr, 78, 202);
-  cairo_line_to(cr, 265, 70 + 30);
-  cairo_line_to(cr, 452, 202);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{78, 202}, {265, 70 + 30}, {452, 202}});
   SetSource(cr, Palette::Terracotta);
   cairo_fill_preserve(cr);
   SetSource(cr, Darker(Palette::Terracotta, 0.45));
@@ -146,11 +131,7 @@ void GoldenerZapfen(Canvas& c) {
   cairo_line_to(cr, 520, 260);
   cairo_stroke(cr);
   Ellipse(cr, 505, 300, 18, 30);
-  SetSource(cr, Palette::Ochre);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(Palette::Ochre, 0.45));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  FillOutlined(cr, Palette::Ochre, Darker(Palette::Ochre, 0.45), 2);
   Sign(cr, "Zum Goldenen Zapfen", 265, 150, 16, Palette::Pine, Palette::White);
   for (double tx : {110.0, 360.0}) {  // tables outside
     Box(cr, tx, kGround + 30, 70, 8, Mix(Palette::Terracotta, Palette::Slate, 0.4));
@@ -168,11 +149,7 @@ void Ulrichsbraeu(Canvas& c) {
   OutdoorBackdrop(cr, 23);
   DrawLandmark(cr, Landmark::StUlrich, 446, kGround, 262);
   Box(cr, 40, 230, 330, kGround - 230, Mix(Palette::Cream, Palette::Ochre, 0.4));
-  cairo_move_to(cr, 28, 232);
-  cairo_line_to(cr, 60, 170);
-  cairo_line_to(cr, 350, 170);
-  cairo_line_to(cr, 382, 232);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{28, 232}, {60, 170}, {350, 170}, {382, 232}});
   SetSource(cr, Darker(Palette::Terracotta, 0.1));
   cairo_fill(cr);
   WindowGrid(cr, 40, 300, 330, 5, 1, 36, 50, 0, Palette::White);
@@ -260,11 +237,7 @@ void Jazzkeller(Canvas& c) {
   player(230, -3);
   player(370, 4);
   Ellipse(cr, 258, 420, 24, 44);  // double bass
-  SetSource(cr, Palette::Ochre);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(Palette::Ochre, 0.5));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  FillOutlined(cr, Palette::Ochre, Darker(Palette::Ochre, 0.5), 2);
   cairo_rectangle(cr, 255, 300, 6, 82);
   SetSource(cr, Darker(Palette::Ochre, 0.4));
   cairo_fill(cr);
@@ -307,11 +280,7 @@ void Markthalle(Canvas& c) {
   cairo_arc(cr, 270, 250, 210, M_PI, 2 * M_PI);
   cairo_line_to(cr, 480, kGround);
   cairo_close_path(cr);
-  SetSource(cr, brick);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(brick, 0.45));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  FillOutlined(cr, brick, Darker(brick, 0.45), 2);
   cairo_move_to(cr, 110, 330);
   cairo_line_to(cr, 110, 260);
   cairo_arc(cr, 270, 260, 160, M_PI, 2 * M_PI);
@@ -361,11 +330,7 @@ void Stadtgarten(Canvas& c) {
   PaintGround(cr, 0, 330, kWidth, 270);
   for (int i = 0; i < 6; ++i) DrawTree(cr, 20 + i * 100, 350 + (i % 2) * 10, 150 + (i % 3) * 20, 40 + i);
   Ellipse(cr, 230, 480, 200, 60);  // the Schwanenteich
-  SetSource(cr, Mix(Palette::River, Palette::White, 0.3));
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::River);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  FillOutlined(cr, Mix(Palette::River, Palette::White, 0.3), Palette::River, 3);
   for (double sx : {170.0, 280.0}) {  // two swans
     Ellipse(cr, sx, 490, 22, 10);
     SetSource(cr, Palette::White);
@@ -438,10 +403,7 @@ void Bootsverleih(Canvas& c) {
   Box(cr, 200, 470, 300, 12, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
   for (double px = 240; px < 500; px += 60) Box(cr, px, 482, 8, 30, Mix(Palette::Terracotta, Palette::Slate, 0.5), 1);
   Box(cr, 40, 380, 130, 90, Mix(Palette::Cream, Palette::River, 0.3));
-  cairo_move_to(cr, 30, 382);
-  cairo_line_to(cr, 105, 340);
-  cairo_line_to(cr, 180, 382);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{30, 382}, {105, 340}, {180, 382}});
   SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);
   Box(cr, 90, 420, 30, 50, Darker(Palette::Terracotta, 0.5));
@@ -449,16 +411,8 @@ void Bootsverleih(Canvas& c) {
   const Rgb hulls[] = {Palette::Terracotta, Palette::Ochre, Palette::White};
   for (int i = 0; i < 3; ++i) {
     double bx = 320 + i * 90, by = 515 + (i % 2) * 35;
-    cairo_move_to(cr, bx - 45, by);
-    cairo_line_to(cr, bx + 45, by);
-    cairo_line_to(cr, bx + 32, by + 18);
-    cairo_line_to(cr, bx - 32, by + 18);
-    cairo_close_path(cr);
-    SetSource(cr, hulls[i]);
-    cairo_fill_preserve(cr);
-    SetSource(cr, Palette::Slate);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    PolygonPath(cr, {{bx - 45, by}, {bx + 45, by}, {bx + 32, by + 18}, {bx - 32, by + 18}});
+    FillOutlined(cr, hulls[i], Palette::Slate, 2);
     cairo_move_to(cr, bx - 30, by - 10);
     cairo_line_to(cr, bx + 30, by + 8);
     cairo_stroke(cr);

@@ -63,16 +63,8 @@ void River(cairo_t* cr) {
 }
 
 void Boat(cairo_t* cr, double x, double y, Rgb hull) {
-  cairo_move_to(cr, x - 40, y);
-  cairo_line_to(cr, x + 40, y);
-  cairo_line_to(cr, x + 28, y + 14);
-  cairo_line_to(cr, x - 28, y + 14);
-  cairo_close_path(cr);
-  SetSource(cr, hull);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Slate);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  PolygonPath(cr, {{x - 40, y}, {x + 40, y}, {x + 28, y + 14}, {x - 28, y + 14}});
+  FillOutlined(cr, hull, Palette::Slate, 1.5);
 }
 
 void NearBank(cairo_t* cr) {

@@ -75,11 +75,7 @@ void DrawTree(cairo_t* cr, double x, double baseY, double height, uint32_t seed)
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + dx, cy + dy, crown * (i == 1 ? 0.82 : 0.66), 0, 2 * M_PI);
   }
-  SetSource(cr, leaf);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(leaf, 0.35));
-  cairo_set_line_width(cr, std::max(0.8, height / 40));
-  cairo_stroke(cr);
+  FillOutlined(cr, leaf, Darker(leaf, 0.35), std::max(0.8, height / 40));
   cairo_new_sub_path(cr);
   cairo_arc(cr, x - crown * 0.3, cy - crown * 0.35, crown * 0.3, 0, 2 * M_PI);
   SetSource(cr, Lighter(leaf, 0.25), 0.7);
@@ -99,11 +95,7 @@ void DrawTownHouse(cairo_t* cr, double x, double baseY, double w, double h, uint
   bool gable = rnd.Below(3) != 0;
   double rise = gable ? w * 0.55 : h * 0.3;
   cairo_rectangle(cr, x, baseY - h, w, h);
-  SetSource(cr, wall);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(wall, 0.45));
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  FillOutlined(cr, wall, Darker(wall, 0.45), lw);
   if (gable) {
     cairo_move_to(cr, x - lw, baseY - h);
     cairo_line_to(cr, x + w / 2, baseY - h - rise);
@@ -165,11 +157,7 @@ void PolyFill(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts,
     first = false;
   }
   cairo_close_path(cr);
-  SetSource(cr, fill);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(fill, 0.45));
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  FillOutlined(cr, fill, Darker(fill, 0.45), lw);
 }
 }  // namespace
 
@@ -201,11 +189,7 @@ void DrawRathaus(cairo_t* cr, double x, double baseY, double height) {
   PolyFill(cr, {{8, -40}, {13, -43}, {13, -83}, {8, -80}}, Darker(wall, 0.2), lw);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, -66, 5.5, 0, 2 * M_PI);
-  SetSource(cr, Palette::White);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Slate);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  FillOutlined(cr, Palette::White, Palette::Slate, lw);
   cairo_move_to(cr, 0, -66);
   cairo_line_to(cr, 0, -70);
   cairo_move_to(cr, 0, -66);

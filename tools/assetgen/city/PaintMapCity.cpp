@@ -86,11 +86,7 @@ void PaintGrid(cairo_t* cr, const Grid& g) {
       std::vector<Pt> quad = {g.At(i, j), g.At(i + 1, j), g.At(i + 1, j + 1), g.At(i, j + 1)};
       bool green = !g.courtyards && rnd.Below(100) < 5;
       Shrunk(cr, quad, g.laneWidth / 2 + 3);
-      SetSource(cr, green ? kParkGreen : g.block);
-      cairo_fill_preserve(cr);
-      SetSource(cr, Darker(green ? kParkGreen : g.block, 0.16));
-      cairo_set_line_width(cr, 1.2);
-      cairo_stroke(cr);
+      FillOutlined(cr, green ? kParkGreen : g.block, Darker(green ? kParkGreen : g.block, 0.16), 1.2);
       if (g.courtyards) {
         Shrunk(cr, quad, std::min(g.sx, g.sy) * 0.3);
         SetSource(cr, Lighter(g.block, 0.35));
@@ -98,11 +94,7 @@ void PaintGrid(cairo_t* cr, const Grid& g) {
       } else if (!green && rnd.Below(100) < 70) {
         // Perimeter blocks of the newer districts: a ring of houses round a yard.
         Shrunk(cr, quad, g.laneWidth / 2 + 3 + std::min(g.sx, g.sy) * 0.17);
-        SetSource(cr, Lighter(g.block, 0.3));
-        cairo_fill_preserve(cr);
-        SetSource(cr, Darker(g.block, 0.08));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        FillOutlined(cr, Lighter(g.block, 0.3), Darker(g.block, 0.08), 1);
       }
     }
   }
@@ -154,11 +146,7 @@ void ParkTrees(cairo_t* cr, const Polyline& outline, uint32_t seed, int count) {
 void HillContours(cairo_t* cr) {
   for (int k = 1; k <= 4; ++k) {
     cairo_arc(cr, 1950, 1440 - k * 6, 230 - k * 48, 0, 2 * M_PI);
-    SetSource(cr, Mix(kParkGreen, Palette::Ochre, 0.1 * k));
-    cairo_fill_preserve(cr);
-    SetSource(cr, Darker(kParkGreen, 0.25));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillOutlined(cr, Mix(kParkGreen, Palette::Ochre, 0.1 * k), Darker(kParkGreen, 0.25), 1);
   }
 }
 }  // namespace
@@ -220,44 +208,24 @@ void Ground(cairo_t* cr) {
   uint32_t seed = 5;
   for (const CityPlan::Area& park : CityPlan::Parks()) {
     TracePolyline(cr, park.outline, true);
-    SetSource(cr, kParkGreen);
-    cairo_fill_preserve(cr);
-    SetSource(cr, Darker(kParkGreen, 0.3));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    FillOutlined(cr, kParkGreen, Darker(kParkGreen, 0.3), 2);
     if (park.name == "Rosenhügel") HillContours(cr);
     ParkTrees(cr, park.outline, seed++, park.name == "Velmauen" ? 70 : 55);
   }
   // Ponds: the Schwanenteich in the Stadtgarten and the pools of the Freibad.
   EllipsePath(cr, 1430, 390, 62, 34);
-  SetSource(cr, kWater);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::River);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  FillOutlined(cr, kWater, Palette::River, 2);
   for (const auto& pool : {std::pair<double, double>{250, 1390}, {330, 1440}}) {
     cairo_rectangle(cr, pool.first, pool.second, 70, 34);
-    SetSource(cr, Lighter(Palette::River, 0.45));
-    cairo_fill_preserve(cr);
-    SetSource(cr, Palette::White);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    FillOutlined(cr, Lighter(Palette::River, 0.45), Palette::White, 3);
   }
   for (const CityPlan::Area& sq : CityPlan::Squares()) {
     TracePolyline(cr, sq.outline, true);
-    SetSource(cr, kPaving);
-    cairo_fill_preserve(cr);
-    SetSource(cr, kCasing);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    FillOutlined(cr, kPaving, kCasing, 1.5);
   }
   // The station building between its forecourt and the tracks.
   cairo_rectangle(cr, 2142, 488, 20, 140);
-  SetSource(cr, Mix(Palette::Terracotta, Palette::Cream, 0.35));
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Slate);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  FillOutlined(cr, Mix(Palette::Terracotta, Palette::Cream, 0.35), Palette::Slate, 1.5);
   Railway(cr);
 }
 

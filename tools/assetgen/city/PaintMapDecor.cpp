@@ -91,11 +91,7 @@ void Buildings(cairo_t* cr, const std::vector<MapPoint>& points) {
     double w = 40, h = 30, r = 5, x = p->x - w / 2, y = p->y - h / 2;
     RoundedRectPath(cr, x, y, w, h, r);
     Rgb c = Mix(MarkerColor(p->type), Palette::Cream, 0.55);
-    SetSource(cr, c);
-    cairo_fill_preserve(cr);
-    SetSource(cr, Darker(c, 0.35));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    FillOutlined(cr, c, Darker(c, 0.35), 1.5);
   }
   int found = 0;
   for (const MapPoint* p : order) {
@@ -189,10 +185,8 @@ void Furniture(cairo_t* cr) {
   for (int k = 0; k < 4; ++k) {
     double a = k * M_PI / 2 - M_PI / 2;
     for (int side = -1; side <= 1; side += 2) {
-      cairo_move_to(cr, cx, cy);
-      cairo_line_to(cr, cx + 38 * std::cos(a), cy + 38 * std::sin(a));
-      cairo_line_to(cr, cx + 9 * std::cos(a + side * M_PI / 4), cy + 9 * std::sin(a + side * M_PI / 4));
-      cairo_close_path(cr);
+      PolygonPath(cr, {{cx, cy}, {cx + 38 * std::cos(a), cy + 38 * std::sin(a)},
+                       {cx + 9 * std::cos(a + side * M_PI / 4), cy + 9 * std::sin(a + side * M_PI / 4)}});
       SetSource(cr, side < 0 ? (k == 0 ? Palette::Terracotta : Palette::Slate)
                                 : (k == 0 ? Lighter(Palette::Terracotta, 0.35) : Lighter(Palette::Slate, 0.5)));
       cairo_fill(cr);
@@ -206,11 +200,7 @@ void Furniture(cairo_t* cr) {
   SetSource(cr, Rgb{0, 0, 0}, 0.18);
   cairo_fill(cr);
   cairo_rectangle(cr, x, y, w, h);
-  SetSource(cr, Lighter(Palette::Cream, 0.4));
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Slate);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  FillOutlined(cr, Lighter(Palette::Cream, 0.4), Palette::Slate, 2);
   cairo_rectangle(cr, x, y, w, 56);
   SetSource(cr, Palette::Terracotta);
   cairo_fill(cr);

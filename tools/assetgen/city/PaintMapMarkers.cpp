@@ -25,10 +25,7 @@ void GlyphSight(cairo_t* cr) {  // a camera
 }
 
 void GlyphNightlife(cairo_t* cr) {  // a cocktail glass under a crescent moon
-  cairo_move_to(cr, -0.42, -0.38);
-  cairo_line_to(cr, 0.42, -0.38);
-  cairo_line_to(cr, 0.0, 0.08);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{-0.42, -0.38}, {0.42, -0.38}, {0.0, 0.08}});
   cairo_rectangle(cr, -0.05, 0.05, 0.1, 0.34);
   cairo_rectangle(cr, -0.26, 0.36, 0.52, 0.1);
   SetSource(cr, Palette::White);
@@ -61,11 +58,7 @@ void GlyphRestaurant(cairo_t* cr) {  // fork and knife
 }
 
 void GlyphShop(cairo_t* cr) {  // a shopping bag
-  cairo_move_to(cr, -0.45, -0.22);
-  cairo_line_to(cr, 0.45, -0.22);
-  cairo_line_to(cr, 0.52, 0.5);
-  cairo_line_to(cr, -0.52, 0.5);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{-0.45, -0.22}, {0.45, -0.22}, {0.52, 0.5}, {-0.52, 0.5}});
   SetSource(cr, Palette::White);
   cairo_fill(cr);
   cairo_arc(cr, 0, -0.22, 0.24, M_PI, 2 * M_PI);
@@ -75,10 +68,7 @@ void GlyphShop(cairo_t* cr) {  // a shopping bag
 
 void GlyphCulture(cairo_t* cr) {  // a classical temple front
   SetSource(cr, Palette::White);
-  cairo_move_to(cr, -0.58, -0.24);
-  cairo_line_to(cr, 0.0, -0.56);
-  cairo_line_to(cr, 0.58, -0.24);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{-0.58, -0.24}, {0.0, -0.56}, {0.58, -0.24}});
   cairo_fill(cr);
   for (double x : {-0.42, -0.14, 0.14, 0.42}) cairo_rectangle(cr, x - 0.07, -0.18, 0.14, 0.54);
   cairo_rectangle(cr, -0.58, 0.4, 1.16, 0.14);
@@ -89,10 +79,7 @@ void GlyphLeisure(cairo_t* cr) {  // a tree
   SetSource(cr, Palette::White);
   cairo_rectangle(cr, -0.07, 0.05, 0.14, 0.5);
   cairo_fill(cr);
-  cairo_move_to(cr, 0, -0.6);
-  cairo_line_to(cr, 0.45, 0.18);
-  cairo_line_to(cr, -0.45, 0.18);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{0, -0.6}, {0.45, 0.18}, {-0.45, 0.18}});
   cairo_fill(cr);
 }
 

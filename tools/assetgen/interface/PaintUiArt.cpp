@@ -56,11 +56,7 @@ void PineCone(cairo_t* cr, double cx, double top, double h) {
       cairo_curve_to(cr, x - step * 0.5, y + rowStep * 1.1, x + step * 0.5, y + rowStep * 1.1,
                      x + step * 0.52, y);
       cairo_close_path(cr);
-      SetSource(cr, fill);
-      cairo_fill_preserve(cr);
-      SetSource(cr, Darker(kConeBrown, 0.5));
-      cairo_set_line_width(cr, std::max(0.7, 0.022 * h));
-      cairo_stroke(cr);
+      FillOutlined(cr, fill, Darker(kConeBrown, 0.5), std::max(0.7, 0.022 * h));
       // The pale tip of each scale.
       SetSource(cr, Mix(Palette::Ochre, Palette::Cream, 0.3), 0.8);
       cairo_arc(cr, x, y + rowStep * 0.72, std::max(0.6, step * 0.09), 0, 2 * M_PI);
@@ -111,10 +107,7 @@ void ArrowHead(cairo_t* cr, double cx, double cy, double size, int dx, int dy) {
   double tx = cx + dx * half, ty = cy + dy * half;
   double bx = cx - dx * half, by = cy - dy * half;
   double px = -dy * size * 0.62, py = dx * size * 0.62;
-  cairo_move_to(cr, tx, ty);
-  cairo_line_to(cr, bx + px, by + py);
-  cairo_line_to(cr, bx - px, by - py);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{tx, ty}, {bx + px, by + py}, {bx - px, by - py}});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, size * 0.12);
@@ -127,11 +120,8 @@ void FoldedMap(cairo_t* cr, double x, double y, double w, double h, bool faded) 
   const Rgb panels[3] = {Palette::Cream, Mix(Palette::Cream, Palette::Ochre, 0.35), Palette::Cream};
   for (int i = 0; i < 3; ++i) {
     double up = (i % 2 == 0) ? 0 : lift;
-    cairo_move_to(cr, x + i * pw, y + lift - up);
-    cairo_line_to(cr, x + (i + 1) * pw, y + up);
-    cairo_line_to(cr, x + (i + 1) * pw, y + h - lift + up);
-    cairo_line_to(cr, x + i * pw, y + h - up);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{x + i * pw, y + lift - up}, {x + (i + 1) * pw, y + up},
+                     {x + (i + 1) * pw, y + h - lift + up}, {x + i * pw, y + h - up}});
     SetSource(cr, tone(panels[i]));
     cairo_fill(cr);
   }
@@ -173,11 +163,7 @@ void FoldedMap(cairo_t* cr, double x, double y, double w, double h, bool faded) 
   cairo_arc(cr, px, py - pr * 2.3, pr, M_PI, 2 * M_PI);
   cairo_curve_to(cr, px + pr * 1.1, py - pr * 1.6, px + pr * 0.3, py - pr * 1.2, px, py);
   cairo_close_path(cr);
-  SetSource(cr, tone(Palette::Terracotta));
-  cairo_fill_preserve(cr);
-  SetSource(cr, tone(Darker(Palette::Terracotta, 0.45)));
-  cairo_set_line_width(cr, std::max(1.0, h * 0.03));
-  cairo_stroke(cr);
+  FillOutlined(cr, tone(Palette::Terracotta), tone(Darker(Palette::Terracotta, 0.45)), std::max(1.0, h * 0.03));
   SetSource(cr, tone(Palette::White));
   cairo_arc(cr, px, py - pr * 2.3, pr * 0.42, 0, 2 * M_PI);
   cairo_fill(cr);
@@ -195,15 +181,9 @@ void TownRow(cairo_t* cr, double x0, double x1, double baseY, double s, uint32_t
     Rgb wall = walls[static_cast<int>(Hash01(i, 4, seed) * 4)];
     Rgb roofColour = Mix(Palette::Terracotta, Palette::Slate, 0.3 * Hash01(i, 5, seed));
     cairo_rectangle(cr, x, baseY - h, w, h);
-    SetSource(cr, wall);
-    cairo_fill_preserve(cr);
-    SetSource(cr, Darker(wall, 0.45));
-    cairo_set_line_width(cr, std::max(0.8, s));
-    cairo_stroke(cr);
-    cairo_move_to(cr, x - s * 2, baseY - h);
-    cairo_line_to(cr, x + w / 2, baseY - h - roof);
-    cairo_line_to(cr, x + w + s * 2, baseY - h);
-    cairo_close_path(cr);
+    FillOutlined(cr, wall, Darker(wall, 0.45), std::max(0.8, s));
+    PolygonPath(cr, {{x - s * 2, baseY - h}, {x + w / 2, baseY - h - roof},
+                     {x + w + s * 2, baseY - h}});
     SetSource(cr, roofColour);
     cairo_fill_preserve(cr);
     SetSource(cr, Darker(roofColour, 0.4));

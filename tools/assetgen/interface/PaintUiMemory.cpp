@@ -118,11 +118,7 @@ void FountainFace(cairo_t* cr) {
   SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.15));
   cairo_fill_preserve(cr);
   Outline(cr, 1);
-  cairo_move_to(cr, 14, 48);
-  cairo_line_to(cr, 66, 48);
-  cairo_line_to(cr, 62, 64);
-  cairo_line_to(cr, 18, 64);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{14, 48}, {66, 48}, {62, 64}, {18, 64}});
   SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
   cairo_fill_preserve(cr);
   Outline(cr);
@@ -170,10 +166,7 @@ void GateFace(cairo_t* cr) {
   SetSource(cr, Mix(Palette::Cream, Palette::Terracotta, 0.3));
   cairo_fill_preserve(cr);
   Outline(cr);
-  cairo_move_to(cr, 19, 30);
-  cairo_line_to(cr, 40, 10);
-  cairo_line_to(cr, 61, 30);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{19, 30}, {40, 10}, {61, 30}});
   SetSource(cr, Palette::Pine);
   cairo_fill_preserve(cr);
   Outline(cr);
@@ -229,25 +222,15 @@ void BoatFace(cairo_t* cr) {
   cairo_rectangle(cr, 0, 54, kTile, 30);
   SetSource(cr, Palette::River);
   cairo_fill(cr);
-  cairo_move_to(cr, 41, 14);
-  cairo_line_to(cr, 41, 50);
-  cairo_line_to(cr, 62, 50);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{41, 14}, {41, 50}, {62, 50}});
   SetSource(cr, Palette::White);
   cairo_fill_preserve(cr);
   Outline(cr, 1);
-  cairo_move_to(cr, 38, 20);
-  cairo_line_to(cr, 38, 50);
-  cairo_line_to(cr, 22, 50);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{38, 20}, {38, 50}, {22, 50}});
   SetSource(cr, Palette::Terracotta);
   cairo_fill_preserve(cr);
   Outline(cr, 1);
-  cairo_move_to(cr, 14, 52);
-  cairo_line_to(cr, 66, 52);
-  cairo_line_to(cr, 58, 62);
-  cairo_line_to(cr, 22, 62);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{14, 52}, {66, 52}, {58, 62}, {22, 62}});
   SetSource(cr, Palette::Slate);
   cairo_fill(cr);
   SetSource(cr, Palette::White, 0.7);
@@ -325,20 +308,9 @@ void LanternFace(cairo_t* cr) {
   cairo_rectangle(cr, 27, 66, 14, 4);
   SetSource(cr, Mix(Palette::Slate, Palette::Pine, 0.4));
   cairo_fill(cr);
-  cairo_move_to(cr, 26, 24);
-  cairo_line_to(cr, 42, 24);
-  cairo_line_to(cr, 39, 38);
-  cairo_line_to(cr, 29, 38);
-  cairo_close_path(cr);
-  SetSource(cr, Lighter(Palette::Ochre, 0.4));
-  cairo_fill_preserve(cr);
-  SetSource(cr, Darker(Palette::Slate, 0.3));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 24, 24);
-  cairo_line_to(cr, 34, 16);
-  cairo_line_to(cr, 44, 24);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{26, 24}, {42, 24}, {39, 38}, {29, 38}});
+  FillOutlined(cr, Lighter(Palette::Ochre, 0.4), Darker(Palette::Slate, 0.3), 1.5);
+  PolygonPath(cr, {{24, 24}, {34, 16}, {44, 24}});
   cairo_fill(cr);
 }
 
@@ -372,11 +344,7 @@ void CardBack(cairo_t* cr, bool highlighted) {
   }
   cairo_stroke(cr);
   cairo_arc(cr, 40, 40, 20, 0, 2 * M_PI);
-  SetSource(cr, Palette::Cream);
-  cairo_fill_preserve(cr);
-  SetSource(cr, Palette::Ochre);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  FillOutlined(cr, Palette::Cream, Palette::Ochre, 2.5);
   PineCone(cr, 40, 22, 36);
   cairo_restore(cr);
   if (highlighted) {

@@ -36,11 +36,7 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width)
 void Feet(cairo_t* cr) {
   for (double fx : {23.5, 37.5}) {
     EllipsePath(cr, fx, 54.5, 6.4, 3.3);
-    SetSource(cr, Mix(Palette::Slate, kConeBrown, 0.35));
-    cairo_fill_preserve(cr);
-    SetSource(cr, Darker(Palette::Slate, 0.3));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    FillOutlined(cr, Mix(Palette::Slate, kConeBrown, 0.35), Darker(Palette::Slate, 0.3), 1.2);
   }
 }
 
@@ -101,11 +97,7 @@ void Face(cairo_t* cr) {
   cairo_stroke(cr);
   for (double ex : {30.5, 41.0}) {
     EllipsePath(cr, ex, 29.5, 3.6, 4.4);
-    SetSource(cr, Palette::White);
-    cairo_fill_preserve(cr);
-    SetSource(cr, Palette::Slate);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    FillOutlined(cr, Palette::White, Palette::Slate, 0.9);
     cairo_arc(cr, ex + 1.1, 30.2, 2.1, 0, 2 * M_PI);
     SetSource(cr, Palette::Slate);
     cairo_fill(cr);

@@ -65,12 +65,8 @@ void Roof(cairo_t* cr, double x, double w, double top, const HouseStyle& s, doub
 }
 
 void Dormer(cairo_t* cr, double cx, double y, const HouseStyle& s) {
-  cairo_move_to(cr, cx - 11, y + 16);
-  cairo_line_to(cr, cx - 11, y + 4);
-  cairo_line_to(cr, cx, y - 4);
-  cairo_line_to(cr, cx + 11, y + 4);
-  cairo_line_to(cr, cx + 11, y + 16);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{cx - 11, y + 16}, {cx - 11, y + 4}, {cx, y - 4}, {cx + 11, y + 4},
+                   {cx + 11, y + 16}});
   FillOutlined(cr, s.wall, Darker(s.wall, 0.4), 1.2);
   Window(cr, cx - 5, y + 5, 10, 10, s.wall, false);
 }
@@ -81,11 +77,8 @@ void Shopfront(Canvas& c, cairo_t* cr, double x, double w, double floorTop, cons
   int n = std::max(4, static_cast<int>(w / 14));
   for (int i = 0; i < n; ++i) {
     double sx = x + 4 + i * (w - 8) / n;
-    cairo_move_to(cr, sx, awningTop);
-    cairo_line_to(cr, sx + (w - 8) / n, awningTop);
-    cairo_line_to(cr, sx + (w - 8) / n + 2, awningTop + 16);
-    cairo_line_to(cr, sx - 2, awningTop + 16);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{sx, awningTop}, {sx + (w - 8) / n, awningTop},
+                     {sx + (w - 8) / n + 2, awningTop + 16}, {sx - 2, awningTop + 16}});
     SetSource(cr, i % 2 ? Palette::Cream : stripe);
     cairo_fill(cr);
     cairo_arc(cr, sx + (w - 8) / n / 2, awningTop + 16, (w - 8) / n / 2 + 1, 0, M_PI);
@@ -191,10 +184,7 @@ void FarRoofs(cairo_t* cr, double x0, double x1, Random& rnd) {
       cairo_new_sub_path(cr);
       cairo_rectangle(cr, tx - 8, y - 90, 16, 90);
       cairo_new_sub_path(cr);
-      cairo_move_to(cr, tx - 10, y - 90);
-      cairo_line_to(cr, tx, y - 122);
-      cairo_line_to(cr, tx + 10, y - 90);
-      cairo_close_path(cr);
+      PolygonPath(cr, {{tx - 10, y - 90}, {tx, y - 122}, {tx + 10, y - 90}});
     }
     x += w - rnd.Range(0, 6);  // neighbours overlap: no slit of sky between them
   }
@@ -211,27 +201,18 @@ void StreetLamp(cairo_t* cr, double x) {
   cairo_rectangle(cr, x - 7, kStreetTop - 12, 14, 12);
   SetSource(cr, iron);
   cairo_fill(cr);
-  cairo_move_to(cr, x - 11, kStreetTop - 150);
-  cairo_line_to(cr, x + 11, kStreetTop - 150);
-  cairo_line_to(cr, x + 7, kStreetTop - 176);
-  cairo_line_to(cr, x - 7, kStreetTop - 176);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{x - 11, kStreetTop - 150}, {x + 11, kStreetTop - 150},
+                   {x + 7, kStreetTop - 176}, {x - 7, kStreetTop - 176}});
   FillOutlined(cr, Lighter(Palette::Ochre, 0.55), iron, 2.0);
-  cairo_move_to(cr, x - 10, kStreetTop - 176);
-  cairo_line_to(cr, x, kStreetTop - 186);
-  cairo_line_to(cr, x + 10, kStreetTop - 176);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{x - 10, kStreetTop - 176}, {x, kStreetTop - 186}, {x + 10, kStreetTop - 176}});
   SetSource(cr, iron);
   cairo_fill(cr);
 }
 
 void Tree(cairo_t* cr, double x, double height, Random& rnd) {
   const Rgb bark = Mix(Palette::Terracotta, Palette::Slate, 0.55);
-  cairo_move_to(cr, x - 6, kStreetTop);
-  cairo_line_to(cr, x - 4, kStreetTop - height * 0.45);
-  cairo_line_to(cr, x + 4, kStreetTop - height * 0.45);
-  cairo_line_to(cr, x + 6, kStreetTop);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{x - 6, kStreetTop}, {x - 4, kStreetTop - height * 0.45},
+                   {x + 4, kStreetTop - height * 0.45}, {x + 6, kStreetTop}});
   FillOutlined(cr, bark, Darker(bark, 0.4), 1.2);
   double r = height * 0.26;
   double cy = kStreetTop - height + r;
@@ -286,11 +267,8 @@ void FlowerTub(cairo_t* cr, double x, Random& rnd) {
     SetSource(cr, petals[i % 3]);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, x - 20, kStreetTop - 24);
-  cairo_line_to(cr, x + 20, kStreetTop - 24);
-  cairo_line_to(cr, x + 15, kStreetTop);
-  cairo_line_to(cr, x - 15, kStreetTop);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{x - 20, kStreetTop - 24}, {x + 20, kStreetTop - 24}, {x + 15, kStreetTop},
+                   {x - 15, kStreetTop}});
   FillOutlined(cr, Mix(Palette::Terracotta, Palette::Cream, 0.15), Darker(Palette::Terracotta, 0.4));
 }
 
@@ -351,11 +329,8 @@ void MarketStall(Canvas& c, double x, Rgb stripe, const std::string& label) {
   }
   for (int i = 0; i < 6; ++i) {
     double sx = x - 48 + i * 16;
-    cairo_move_to(cr, sx, kStreetTop - 80);
-    cairo_line_to(cr, sx + 8, kStreetTop - 100);
-    cairo_line_to(cr, sx + 24, kStreetTop - 100);
-    cairo_line_to(cr, sx + 16, kStreetTop - 80);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{sx, kStreetTop - 80}, {sx + 8, kStreetTop - 100}, {sx + 24, kStreetTop - 100},
+                     {sx + 16, kStreetTop - 80}});
     SetSource(cr, i % 2 ? Palette::Cream : stripe);
     cairo_fill(cr);
     cairo_arc(cr, sx + 8, kStreetTop - 80, 8, 0, M_PI);

@@ -138,10 +138,7 @@ void TownGate(cairo_t* cr, double cx) {
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
   // Helm roof.
-  cairo_move_to(cr, cx - w / 2 - 8, top);
-  cairo_line_to(cr, cx, top - 110);
-  cairo_line_to(cr, cx + w / 2 + 8, top);
-  cairo_close_path(cr);
+  PolygonPath(cr, {{cx - w / 2 - 8, top}, {cx, top - 110}, {cx + w / 2 + 8, top}});
   FillOutlined(cr, Palette::Terracotta, Darker(Palette::Terracotta, 0.45), 2.0);
   cairo_move_to(cr, cx, top - 110);
   cairo_line_to(cr, cx, top - 132);
@@ -218,10 +215,7 @@ void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1) {
                3 * u * t * t * (x1 - (x1 - x0) / 3) + t * t * t * x1;
     double y = u * u * u * y0 + 3 * u * u * t * (y0 + sag) + 3 * u * t * t * (y1 + sag) +
                t * t * t * y1;
-    cairo_move_to(cr, x - 7, y);
-    cairo_line_to(cr, x + 7, y);
-    cairo_line_to(cr, x, y + 16);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{x - 7, y}, {x + 7, y}, {x, y + 16}});
     SetSource(cr, flags[i % 4]);
     cairo_fill(cr);
   }

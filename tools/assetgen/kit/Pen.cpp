@@ -1,4 +1,4 @@
-// The pen: colours, outlines, rounded outlines and ellipses on a cairo context.
+// The pen: colours, outlines and the common paths (rounded boxes, ellipses, polygons).
 #include "kit/Pen.h"
 
 void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
@@ -31,4 +31,14 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
+}
+
+void PolygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+  bool first = true;
+  for (const auto& [x, y] : points) {
+    if (first) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
+    first = false;
+  }
+  cairo_close_path(cr);
 }

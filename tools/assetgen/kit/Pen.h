@@ -1,10 +1,13 @@
-// The pen: colours, outlines and rounded outlines on a cairo context. Every
-// picture sets its colours through SetSource, so one palette colour is one call.
+// The pen: colours, outlines and the common paths (rounded boxes, ellipses,
+// polygons) on a cairo context. Every picture sets its colours through
+// SetSource, so one palette colour is one call.
 #pragma once
 
 #include <cairo.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "kit/Palette.h"
 
@@ -18,3 +21,5 @@ void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r);
 // Adds a closed ellipse centred on (cx, cy) with radii rx, ry to the current path.
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Adds the closed polygon through the points to the current path.
+void PolygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
