@@ -52,9 +52,7 @@ void OutdoorBackdrop(cairo_t* cr, uint32_t seed) {
   PaintHills(cr, 0, kGround - 60, kWidth, 70, seed);
   PaintGround(cr, 0, kGround - 60, kWidth, kHeight - kGround + 60);
   Rgb paving = Mix(Palette::Cream, Palette::Slate, 0.12);
-  cairo_rectangle(cr, 0, kGround, kWidth, kHeight - kGround);
-  SetSource(cr, paving);
-  cairo_fill(cr);
+  FillRect(cr, 0, kGround, kWidth, kHeight - kGround, paving);
   SetSource(cr, Darker(paving, 0.08));
   cairo_set_line_width(cr, 1);
   for (double y = kGround + 8, k = 0; y < kHeight; y += 8 + k * 2, k += 1) {  // cobbles recede
@@ -86,9 +84,7 @@ void InfoCard(cairo_t* cr, const std::string& title, const std::string& subtitle
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_new_path(cr);
-  cairo_rectangle(cr, kCardX, kCardY, kCardW, bandH);
-  SetSource(cr, Palette::Terracotta);
-  cairo_fill(cr);
+  FillRect(cr, kCardX, kCardY, kCardW, bandH, Palette::Terracotta);
   cairo_restore(cr);
   rounded(kCardX, kCardY, kCardW, kCardH, 14);
   SetSource(cr, Palette::Slate);

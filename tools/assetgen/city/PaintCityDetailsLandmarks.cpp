@@ -73,9 +73,7 @@ void Maximilianmuseum(Canvas& c) {
 }
 
 void MarketStall(cairo_t* cr, double x, double w, Rgb awning) {
-  cairo_rectangle(cr, x, kGround + 30, w, 40);
-  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.5));
-  cairo_fill(cr);
+  FillRect(cr, x, kGround + 30, w, 40, Mix(Palette::Terracotta, Palette::Slate, 0.5));
   for (int i = 0; i < 6; ++i) {
     cairo_move_to(cr, x + i * w / 6, kGround - 14);
     cairo_line_to(cr, x + (i + 1) * w / 6, kGround - 14);
@@ -129,9 +127,7 @@ void Bruecke(Canvas& c) {
   cairo_rectangle(cr, 0, water - 64, kWidth, 64);  // the quay wall
   SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.25));
   cairo_fill(cr);
-  cairo_rectangle(cr, 0, water, kWidth, kHeight - water);
-  SetSource(cr, Mix(Palette::River, Palette::White, 0.15));
-  cairo_fill(cr);
+  FillRect(cr, 0, water, kWidth, kHeight - water, Mix(Palette::River, Palette::White, 0.15));
   SetSource(cr, Rgb{1, 1, 1}, 0.35);
   for (int i = 0; i < 22; ++i) {
     double x = (i * 137) % 780, y = water + 40 + (i * 53) % 140;
@@ -141,12 +137,8 @@ void Bruecke(Canvas& c) {
   // Seven stone arches.
   Rgb stone = Mix(Palette::Ochre, Palette::Cream, 0.35);
   double deck = water - 40, archW = 540.0 / 7;
-  cairo_rectangle(cr, -10, deck - 26, 560, 26);
-  SetSource(cr, Darker(stone, 0.1));
-  cairo_fill(cr);
-  cairo_rectangle(cr, -10, deck, 570, water + 60 - deck);
-  SetSource(cr, stone);
-  cairo_fill(cr);
+  FillRect(cr, -10, deck - 26, 560, 26, Darker(stone, 0.1));
+  FillRect(cr, -10, deck, 570, water + 60 - deck, stone);
   for (int i = 0; i < 7; ++i) {  // the openings, dark where the arch shades the water
     double cx = i * archW + archW / 2, r = archW / 2 - 7;
     cairo_move_to(cr, cx - r, water + 60);

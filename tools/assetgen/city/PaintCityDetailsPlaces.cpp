@@ -15,10 +15,6 @@ void Box(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double o
   FillOutlined(cr, fill, Darker(fill, 0.45), outline);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  EllipsePath(cr, cx, cy, rx, ry);
-}
-
 // A painted shop sign with centred bold lettering.
 void Sign(cairo_t* cr, const std::string& text, double cx, double y, double size, Rgb bg, Rgb fg) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -67,7 +63,7 @@ void Theater(Canvas& c) {
   cairo_line_to(cr, 470, 212);
   cairo_close_path(cr);
   FillOutlined(cr, white, Darker(wall, 0.45), 2);
-  Ellipse(cr, 270, 178, 26, 18);  // a lyre medallion in the pediment
+  EllipsePath(cr, 270, 178, 26, 18);  // a lyre medallion in the pediment
   SetSource(cr, Palette::Ochre);
   cairo_fill(cr);
   Box(cr, 70, 210, 400, 22, white);
@@ -130,7 +126,7 @@ void GoldenerZapfen(Canvas& c) {
   cairo_move_to(cr, 440, 260);
   cairo_line_to(cr, 520, 260);
   cairo_stroke(cr);
-  Ellipse(cr, 505, 300, 18, 30);
+  EllipsePath(cr, 505, 300, 18, 30);
   FillOutlined(cr, Palette::Ochre, Darker(Palette::Ochre, 0.45), 2);
   Sign(cr, "Zum Goldenen Zapfen", 265, 150, 16, Palette::Pine, Palette::White);
   for (double tx : {110.0, 360.0}) {  // tables outside
@@ -176,9 +172,7 @@ void Ulrichsbraeu(Canvas& c) {
 void Jazzkeller(Canvas& c) {
   cairo_t* cr = c.cr();
   Rgb night = Mix(Palette::Slate, Rgb{0.2, 0.15, 0.35}, 0.5);
-  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-  SetSource(cr, night);
-  cairo_fill(cr);
+  FillRect(cr, 0, 0, kWidth, kHeight, night);
   Rgb brick = Mix(Palette::Terracotta, Palette::Slate, 0.45);
   for (int i = 0; i < 3; ++i) {  // vaulted arches
     double cx = 90 + i * 180;
@@ -196,9 +190,7 @@ void Jazzkeller(Canvas& c) {
                  {{0, Rgb{0.45, 0.6, 0.95}, 0.75}, {1, Rgb{0.3, 0.4, 0.8}, 0.0}});
   cairo_fill(cr);
   // The stage: wooden planks with a lit front edge.
-  cairo_rectangle(cr, 0, 470, kWidth, 130);
-  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));
-  cairo_fill(cr);
+  FillRect(cr, 0, 470, kWidth, 130, Mix(Palette::Terracotta, Palette::Slate, 0.55));
   SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.7));
   cairo_set_line_width(cr, 2);
   for (double y = 490; y < 600; y += 22) {
@@ -206,9 +198,7 @@ void Jazzkeller(Canvas& c) {
     cairo_line_to(cr, kWidth, y);
   }
   cairo_stroke(cr);
-  cairo_rectangle(cr, 0, 466, kWidth, 6);
-  SetSource(cr, Palette::Ochre);
-  cairo_fill(cr);
+  FillRect(cr, 0, 466, kWidth, 6, Palette::Ochre);
   Rgb ink = Darker(Palette::Slate, 0.45);
   // Musicians as rounded silhouettes: head, shoulders and a long coat.
   auto player = [&](double x, double lean) {
@@ -225,22 +215,16 @@ void Jazzkeller(Canvas& c) {
   cairo_curve_to(cr, 20, 380, 60, 372, 90, 380);
   cairo_curve_to(cr, 130, 390, 150, 400, 160, 420);
   cairo_close_path(cr);
-  cairo_rectangle(cr, 20, 420, 140, 12);
-  SetSource(cr, Darker(Palette::Slate, 0.3));
-  cairo_fill(cr);
+  FillRect(cr, 20, 420, 140, 12, Darker(Palette::Slate, 0.3));
   cairo_rectangle(cr, 30, 432, 8, 36);
   cairo_rectangle(cr, 142, 432, 8, 36);
   cairo_fill(cr);
-  cairo_rectangle(cr, 40, 421, 110, 4);
-  SetSource(cr, Palette::White);
-  cairo_fill(cr);
+  FillRect(cr, 40, 421, 110, 4, Palette::White);
   player(230, -3);
   player(370, 4);
-  Ellipse(cr, 258, 420, 24, 44);  // double bass
+  EllipsePath(cr, 258, 420, 24, 44);  // double bass
   FillOutlined(cr, Palette::Ochre, Darker(Palette::Ochre, 0.5), 2);
-  cairo_rectangle(cr, 255, 300, 6, 82);
-  SetSource(cr, Darker(Palette::Ochre, 0.4));
-  cairo_fill(cr);
+  FillRect(cr, 255, 300, 6, 82, Darker(Palette::Ochre, 0.4));
   cairo_move_to(cr, 380, 330);  // saxophone
   cairo_curve_to(cr, 398, 380, 402, 430, 378, 436);
   cairo_curve_to(cr, 366, 438, 360, 428, 362, 420);
@@ -252,7 +236,7 @@ void Jazzkeller(Canvas& c) {
   cairo_move_to(cr, 460, 468);
   cairo_line_to(cr, 460, 330);
   cairo_stroke(cr);
-  Ellipse(cr, 460, 324, 6, 9);
+  EllipsePath(cr, 460, 324, 6, 9);
   cairo_fill(cr);
   Sign(cr, "Blaue Stunde", 270, 190, 24, Mix(Palette::River, Palette::Slate, 0.3), Palette::White);
   SetSource(cr, Lighter(Palette::River, 0.5));
@@ -329,10 +313,10 @@ void Stadtgarten(Canvas& c) {
   PaintHills(cr, 0, 330, kWidth, 60, 26);
   PaintGround(cr, 0, 330, kWidth, 270);
   for (int i = 0; i < 6; ++i) DrawTree(cr, 20 + i * 100, 350 + (i % 2) * 10, 150 + (i % 3) * 20, 40 + i);
-  Ellipse(cr, 230, 480, 200, 60);  // the Schwanenteich
+  EllipsePath(cr, 230, 480, 200, 60);  // the Schwanenteich
   FillOutlined(cr, Mix(Palette::River, Palette::White, 0.3), Palette::River, 3);
   for (double sx : {170.0, 280.0}) {  // two swans
-    Ellipse(cr, sx, 490, 22, 10);
+    EllipsePath(cr, sx, 490, 22, 10);
     SetSource(cr, Palette::White);
     cairo_fill(cr);
     cairo_move_to(cr, sx + 14, 486);
@@ -373,12 +357,8 @@ void Bootsverleih(Canvas& c) {
   PaintSky(cr, 0, 0, kWidth, water, 27);
   DrawHouseRow(cr, -10, 540, water - 30, 1.3, 51);
   DrawLandmark(cr, Landmark::Annakirche, 330, water - 30, 150);
-  cairo_rectangle(cr, 0, water - 30, kWidth, 30);
-  SetSource(cr, Mix(Palette::Pine, Palette::Cream, 0.4));
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, water, kWidth, kHeight - water);
-  SetSource(cr, Mix(Palette::River, Palette::White, 0.2));
-  cairo_fill(cr);
+  FillRect(cr, 0, water - 30, kWidth, 30, Mix(Palette::Pine, Palette::Cream, 0.4));
+  FillRect(cr, 0, water, kWidth, kHeight - water, Mix(Palette::River, Palette::White, 0.2));
   // The Kettensteg: two pylons with hanging chains and a deck.
   SetSource(cr, Palette::Slate);
   for (double x : {60.0, 480.0}) cairo_rectangle(cr, x - 6, 250, 12, 120);
@@ -397,9 +377,7 @@ void Bootsverleih(Canvas& c) {
   cairo_close_path(cr);
   SetSource(cr, Mix(Palette::Pine, Palette::Ochre, 0.3));
   cairo_fill(cr);
-  cairo_rectangle(cr, 0, 466, 214, 8);
-  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.3));
-  cairo_fill(cr);
+  FillRect(cr, 0, 466, 214, 8, Mix(Palette::Cream, Palette::Slate, 0.3));
   Box(cr, 200, 470, 300, 12, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
   for (double px = 240; px < 500; px += 60) Box(cr, px, 482, 8, 30, Mix(Palette::Terracotta, Palette::Slate, 0.5), 1);
   Box(cr, 40, 380, 130, 90, Mix(Palette::Cream, Palette::River, 0.3));

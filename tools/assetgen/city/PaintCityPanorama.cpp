@@ -68,12 +68,8 @@ void Boat(cairo_t* cr, double x, double y, Rgb hull) {
 }
 
 void NearBank(cairo_t* cr) {
-  cairo_rectangle(cr, 0, kBank, kWidth, kHeight - kBank);
-  SetSource(cr, Mix(Palette::Pine, Palette::Ochre, 0.25));
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, kBank, kWidth, 10);
-  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.3));
-  cairo_fill(cr);
+  FillRect(cr, 0, kBank, kWidth, kHeight - kBank, Mix(Palette::Pine, Palette::Ochre, 0.25));
+  FillRect(cr, 0, kBank, kWidth, 10, Mix(Palette::Cream, Palette::Slate, 0.3));
   // The railing of the terrace on the Südkai.
   SetSource(cr, Palette::Slate);
   cairo_rectangle(cr, 0, kBank + 22, kWidth, 4);

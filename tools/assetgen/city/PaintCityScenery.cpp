@@ -65,9 +65,8 @@ void DrawGroundShadow(cairo_t* cr, double cx, double y, double rx) {
 void DrawTree(cairo_t* cr, double x, double baseY, double height, uint32_t seed) {
   Random rnd(seed * 31 + 5);
   double crown = height * 0.36;
-  cairo_rectangle(cr, x - height * 0.05, baseY - height * 0.42, height * 0.1, height * 0.42);
-  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.55));
-  cairo_fill(cr);
+  FillRect(cr, x - height * 0.05, baseY - height * 0.42, height * 0.1, height * 0.42,
+           Mix(Palette::Terracotta, Palette::Slate, 0.55));
   Rgb leaf = Mix(Palette::Pine, Palette::Ochre, rnd.Uniform(0.0, 0.25));
   double cy = baseY - height + crown;
   for (int i = 0; i < 3; ++i) {
@@ -120,15 +119,13 @@ void DrawTownHouse(cairo_t* cr, double x, double baseY, double w, double h, uint
     for (int col = 0; col < cols; ++col) {
       double cx = x + w * (col + 0.5) / cols, top = baseY - h + h * (r + 0.25) / (rows + 0.6);
       if (r == rows - 1 && col == cols / 2) continue;
-      cairo_rectangle(cr, cx - ww / 2, top, ww, wh);
-      SetSource(cr, rnd.Below(6) == 0 ? Lighter(Palette::Ochre, 0.3) : glass);
-      cairo_fill(cr);
+      FillRect(cr, cx - ww / 2, top, ww, wh,
+               rnd.Below(6) == 0 ? Lighter(Palette::Ochre, 0.3) : glass);
     }
   }
   double dw = ww * 1.1;
-  cairo_rectangle(cr, x + w / 2 - dw / 2, baseY - wh * 1.3, dw, wh * 1.3);
-  SetSource(cr, Darker(Palette::Terracotta, 0.5));
-  cairo_fill(cr);
+  FillRect(cr, x + w / 2 - dw / 2, baseY - wh * 1.3, dw, wh * 1.3,
+           Darker(Palette::Terracotta, 0.5));
   if (gable) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w / 2, baseY - h - rise * 0.4, ww * 0.4, 0, 2 * M_PI);
@@ -180,9 +177,7 @@ void DrawRathaus(cairo_t* cr, double x, double baseY, double height) {
     cairo_close_path(cr);
     SetSource(cr, Darker(Palette::Slate, 0.1));
     cairo_fill(cr);
-    cairo_rectangle(cr, ax - 3.5, -33, 7, 11);
-    SetSource(cr, glass);
-    cairo_fill(cr);
+    FillRect(cr, ax - 3.5, -33, 7, 11, glass);
   }
   // Clock tower with a terracotta pyramid cap and a golden cone on top.
   PolyFill(cr, {{-8, -40}, {8, -40}, {8, -80}, {-8, -80}}, wall, lw);

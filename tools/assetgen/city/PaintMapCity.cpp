@@ -309,12 +309,10 @@ void Water(cairo_t* cr) {
         cairo_fill(cr);
       }
     }
-    cairo_rectangle(cr, b.x - b.width / 2 - 3, yc - half, b.width + 6, 2 * half);
-    SetSource(cr, b.stone ? Mix(Palette::Ochre, Palette::Slate, 0.35) : Palette::Slate);
-    cairo_fill(cr);
-    cairo_rectangle(cr, b.x - b.width / 2, yc - half, b.width, 2 * half);
-    SetSource(cr, b.stone ? Mix(Palette::Cream, Palette::Ochre, 0.3) : Palette::White);
-    cairo_fill(cr);
+    FillRect(cr, b.x - b.width / 2 - 3, yc - half, b.width + 6, 2 * half,
+             b.stone ? Mix(Palette::Ochre, Palette::Slate, 0.35) : Palette::Slate);
+    FillRect(cr, b.x - b.width / 2, yc - half, b.width, 2 * half,
+             b.stone ? Mix(Palette::Cream, Palette::Ochre, 0.3) : Palette::White);
   }
   // The railway bridge: the tracks again over a steel deck where they cross.
   cairo_save(cr);

@@ -196,14 +196,10 @@ void Furniture(cairo_t* cr) {
   // Title cartouche with the legend of the markers and a scale bar.
   double x = 26, y = 26, w = 470, h = 212;
   cairo_new_path(cr);
-  cairo_rectangle(cr, x + 4, y + 5, w, h);
-  SetSource(cr, Rgb{0, 0, 0}, 0.18);
-  cairo_fill(cr);
+  FillRect(cr, x + 4, y + 5, w, h, Rgb{0, 0, 0}, 0.18);
   cairo_rectangle(cr, x, y, w, h);
   FillOutlined(cr, Lighter(Palette::Cream, 0.4), Palette::Slate, 2);
-  cairo_rectangle(cr, x, y, w, 56);
-  SetSource(cr, Palette::Terracotta);
-  cairo_fill(cr);
+  FillRect(cr, x, y, w, 56, Palette::Terracotta);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 30);
   SetSource(cr, Palette::White);
@@ -226,9 +222,7 @@ void Furniture(cairo_t* cr) {
   }
   double sx = x + 253, sy = y + 178;  // 200 px stand for 500 m
   for (int k = 0; k < 4; ++k) {
-    cairo_rectangle(cr, sx + k * 50, sy, 50, 8);
-    SetSource(cr, k % 2 ? Palette::White : Palette::Slate);
-    cairo_fill(cr);
+    FillRect(cr, sx + k * 50, sy, 50, 8, k % 2 ? Palette::White : Palette::Slate);
   }
   cairo_rectangle(cr, sx, sy, 200, 8);
   SetSource(cr, Palette::Slate);

@@ -13,9 +13,7 @@ constexpr int kFrame = 32;
 // Pictograms in unit space: the badge has radius 1, the glyph stays within 0.6.
 void GlyphSight(cairo_t* cr) {  // a camera
   cairo_rectangle(cr, -0.55, -0.28, 1.1, 0.68);
-  cairo_rectangle(cr, -0.22, -0.42, 0.44, 0.16);
-  SetSource(cr, Palette::White);
-  cairo_fill(cr);
+  FillRect(cr, -0.22, -0.42, 0.44, 0.16, Palette::White);
   cairo_arc(cr, 0, 0.06, 0.24, 0, 2 * M_PI);
   SetSource(cr, Rgb{0.2, 0.2, 0.25});
   cairo_fill(cr);
@@ -27,9 +25,7 @@ void GlyphSight(cairo_t* cr) {  // a camera
 void GlyphNightlife(cairo_t* cr) {  // a cocktail glass under a crescent moon
   PolygonPath(cr, {{-0.42, -0.38}, {0.42, -0.38}, {0.0, 0.08}});
   cairo_rectangle(cr, -0.05, 0.05, 0.1, 0.34);
-  cairo_rectangle(cr, -0.26, 0.36, 0.52, 0.1);
-  SetSource(cr, Palette::White);
-  cairo_fill(cr);
+  FillRect(cr, -0.26, 0.36, 0.52, 0.1, Palette::White);
   cairo_arc(cr, 0.38, -0.5, 0.16, 0, 2 * M_PI);
   SetSource(cr, Palette::White);
   cairo_fill(cr);

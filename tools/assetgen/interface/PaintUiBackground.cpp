@@ -88,9 +88,7 @@ void Landmarks(cairo_t* cr) {
 void RiverBank(cairo_t* cr) {
   // Front row of houses along the quay.
   TownRow(cr, -8, kHalf + 8, kRiverTop - 4, 0.66, 21, true);
-  cairo_rectangle(cr, 0, kRiverTop - 6, kHalf, 8);
-  SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.35));
-  cairo_fill(cr);
+  FillRect(cr, 0, kRiverTop - 6, kHalf, 8, Mix(Palette::Cream, Palette::Slate, 0.35));
   cairo_rectangle(cr, 0, kRiverTop + 2, kHalf, kHeight - kRiverTop);
   // Dark enough at the bottom for the white credits line drawn over it.
   VerticalGradient(cr, kRiverTop, kHeight, Palette::River, Mix(Palette::River, Palette::Slate, 0.7));
@@ -126,9 +124,7 @@ void PaperHalf(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, kHalf, kHeight);
   cairo_clip(cr);
   // Side streets as a slightly skewed grid; the gaps between them are blocks.
-  cairo_rectangle(cr, 0, 0, kHalf, kHeight);
-  SetSource(cr, Mix(Palette::Cream, Palette::Ochre, 0.22));
-  cairo_fill(cr);
+  FillRect(cr, 0, 0, kHalf, kHeight, Mix(Palette::Cream, Palette::Ochre, 0.22));
   cairo_save(cr);
   cairo_translate(cr, kHalf / 2, kHeight / 2);
   cairo_rotate(cr, 0.16);
@@ -183,9 +179,7 @@ void PaperHalf(cairo_t* cr) {
     }
   }
   // Wash everything out and darken the rim a little.
-  cairo_rectangle(cr, 0, 0, kHalf, kHeight);
-  SetSource(cr, Palette::Cream, 0.55);
-  cairo_fill(cr);
+  FillRect(cr, 0, 0, kHalf, kHeight, Palette::Cream, 0.55);
   RadialGradient(cr, 400, 330, 250, 400, 330, 560,
                  {{0, Rgb{0, 0, 0}, 0}, {1, Rgb{0.18, 0.2, 0.25}, 0.35}});
   cairo_paint(cr);

@@ -126,15 +126,9 @@ void HeaderBand(Canvas& c) {
     cairo_line_to(cr, x + 12.5, 74);
   }
   cairo_stroke(cr);
-  cairo_rectangle(cr, 0, 74, w, 6);
-  SetSource(cr, Palette::Terracotta);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, 74, w, 1.5);
-  SetSource(cr, Palette::Ochre);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, 79, w, 1);
-  SetSource(cr, Darker(Palette::Terracotta, 0.4));
-  cairo_fill(cr);
+  FillRect(cr, 0, 74, w, 6, Palette::Terracotta);
+  FillRect(cr, 0, 74, w, 1.5, Palette::Ochre);
+  FillRect(cr, 0, 79, w, 1, Darker(Palette::Terracotta, 0.4));
 }
 }  // namespace
 

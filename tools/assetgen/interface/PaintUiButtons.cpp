@@ -68,16 +68,12 @@ const Rgb kJackBlue{0.0, 0.14, 0.49}, kJackRed{0.78, 0.06, 0.18};
 void GermanFlag(cairo_t* cr) {
   const Rgb bands[3] = {kFlagBlack, kFlagRed, kFlagGold};
   for (int i = 0; i < 3; ++i) {
-    cairo_rectangle(cr, 0, i * kFlagH / 3.0, kFlagW, kFlagH / 3.0 + 0.5);
-    SetSource(cr, bands[i]);
-    cairo_fill(cr);
+    FillRect(cr, 0, i * kFlagH / 3.0, kFlagW, kFlagH / 3.0 + 0.5, bands[i]);
   }
 }
 
 void EnglishFlag(cairo_t* cr) {
-  cairo_rectangle(cr, 0, 0, kFlagW, kFlagH);
-  SetSource(cr, kJackBlue);
-  cairo_fill(cr);
+  FillRect(cr, 0, 0, kFlagW, kFlagH, kJackBlue);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
   for (int pass = 0; pass < 2; ++pass) {
     cairo_move_to(cr, 0, 0);
@@ -91,9 +87,7 @@ void EnglishFlag(cairo_t* cr) {
   for (int pass = 0; pass < 2; ++pass) {
     double w = pass == 0 ? 12 : 7;
     cairo_rectangle(cr, 0, (kFlagH - w) / 2, kFlagW, w);
-    cairo_rectangle(cr, (kFlagW - w) / 2, 0, w, kFlagH);
-    SetSource(cr, pass == 0 ? Palette::White : kJackRed);
-    cairo_fill(cr);
+    FillRect(cr, (kFlagW - w) / 2, 0, w, kFlagH, pass == 0 ? Palette::White : kJackRed);
   }
 }
 

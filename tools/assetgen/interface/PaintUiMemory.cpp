@@ -32,9 +32,7 @@ void FaceWindow(cairo_t* cr, Rgb top, Rgb bottom) {
 }
 
 void Ground(cairo_t* cr, double y, Rgb c) {
-  cairo_rectangle(cr, 0, y, kTile, kTile - y);
-  SetSource(cr, c);
-  cairo_fill(cr);
+  FillRect(cr, 0, y, kTile, kTile - y, c);
 }
 
 void Outline(cairo_t* cr, double width = 1.2) {
@@ -75,9 +73,7 @@ void ConeFace(cairo_t* cr) {
 
 void BridgeFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::River, 0.6), Lighter(Palette::River, 0.2));
-  cairo_rectangle(cr, 0, 52, kTile, 30);
-  SetSource(cr, Palette::River);
-  cairo_fill(cr);
+  FillRect(cr, 0, 52, kTile, 30, Palette::River);
   // Stone bridge with three arches and a parapet.
   cairo_rectangle(cr, 0, 36, kTile, 22);
   for (int i = 0; i < 3; ++i) {
@@ -122,9 +118,7 @@ void FountainFace(cairo_t* cr) {
   SetSource(cr, Mix(Palette::Cream, Palette::Slate, 0.2));
   cairo_fill_preserve(cr);
   Outline(cr);
-  cairo_rectangle(cr, 16, 48, 48, 4);
-  SetSource(cr, Palette::River);
-  cairo_fill(cr);
+  FillRect(cr, 16, 48, 48, 4, Palette::River);
 }
 
 void TramFace(cairo_t* cr) {
@@ -148,9 +142,7 @@ void TramFace(cairo_t* cr) {
     cairo_fill_preserve(cr);
     Outline(cr, 1);
   }
-  cairo_rectangle(cr, 12, 48, 56, 4);
-  SetSource(cr, Palette::Terracotta);
-  cairo_fill(cr);
+  FillRect(cr, 12, 48, 56, 4, Palette::Terracotta);
   for (int i = 0; i < 2; ++i) {
     cairo_arc(cr, 24 + i * 32, 62, 4, 0, 2 * M_PI);
     SetSource(cr, Palette::Slate);
@@ -202,9 +194,7 @@ void MarketFace(cairo_t* cr) {
   cairo_rectangle(cr, 14, 22, 54, 12);
   Outline(cr, 1);
   cairo_rectangle(cr, 16, 38, 3, 26);
-  cairo_rectangle(cr, 63, 38, 3, 26);
-  SetSource(cr, Palette::Slate);
-  cairo_fill(cr);
+  FillRect(cr, 63, 38, 3, 26, Palette::Slate);
   cairo_rectangle(cr, 14, 50, 54, 14);
   SetSource(cr, Mix(Palette::Ochre, Palette::Terracotta, 0.4));
   cairo_fill_preserve(cr);
@@ -219,9 +209,7 @@ void MarketFace(cairo_t* cr) {
 
 void BoatFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::Ochre, 0.7), Lighter(Palette::River, 0.4));
-  cairo_rectangle(cr, 0, 54, kTile, 30);
-  SetSource(cr, Palette::River);
-  cairo_fill(cr);
+  FillRect(cr, 0, 54, kTile, 30, Palette::River);
   PolygonPath(cr, {{41, 14}, {41, 50}, {62, 50}});
   SetSource(cr, Palette::White);
   cairo_fill_preserve(cr);
@@ -273,9 +261,7 @@ void ClockFace(cairo_t* cr) {
 void ParkFace(cairo_t* cr) {
   FaceWindow(cr, Lighter(Palette::River, 0.6), Lighter(Palette::Pine, 0.5));
   Ground(cr, 60, Lighter(Palette::Pine, 0.25));
-  cairo_rectangle(cr, 36, 38, 8, 24);
-  SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.45));
-  cairo_fill(cr);
+  FillRect(cr, 36, 38, 8, 24, Mix(Palette::Terracotta, Palette::Slate, 0.45));
   const double crown[][3] = {{40, 26, 15}, {29, 34, 10}, {51, 34, 10}};
   for (const auto& b : crown) {
     cairo_new_sub_path(cr);
@@ -291,9 +277,7 @@ void ParkFace(cairo_t* cr) {
   cairo_rectangle(cr, 50, 56, 20, 3);
   cairo_rectangle(cr, 50, 51, 20, 2.5);
   cairo_rectangle(cr, 52, 59, 2, 6);
-  cairo_rectangle(cr, 66, 59, 2, 6);
-  SetSource(cr, Palette::Terracotta);
-  cairo_fill(cr);
+  FillRect(cr, 66, 59, 2, 6, Palette::Terracotta);
 }
 
 void LanternFace(cairo_t* cr) {
@@ -305,9 +289,7 @@ void LanternFace(cairo_t* cr) {
                  {{0, Rgb{1, 0.85, 0.5}, 0.8}, {1, Rgb{1, 0.85, 0.5}, 0}});
   cairo_paint(cr);
   cairo_rectangle(cr, 32, 38, 4, 30);
-  cairo_rectangle(cr, 27, 66, 14, 4);
-  SetSource(cr, Mix(Palette::Slate, Palette::Pine, 0.4));
-  cairo_fill(cr);
+  FillRect(cr, 27, 66, 14, 4, Mix(Palette::Slate, Palette::Pine, 0.4));
   PolygonPath(cr, {{26, 24}, {42, 24}, {39, 38}, {29, 38}});
   FillOutlined(cr, Lighter(Palette::Ochre, 0.4), Darker(Palette::Slate, 0.3), 1.5);
   PolygonPath(cr, {{24, 24}, {34, 16}, {44, 24}});

@@ -40,9 +40,7 @@ REGISTER_PAINTER(QuizTitle) {
     cairo_fill(cr);
     PineCone(cr, x + (side == 0 ? 11 : 12), 15, 24);
   }
-  cairo_rectangle(cr, 22, kTitleH - 14, kTitleW - 48, 6);
-  SetSource(cr, Lighter(Palette::Ochre, 0.45), 0.8);
-  cairo_fill(cr);
+  FillRect(cr, 22, kTitleH - 14, kTitleW - 48, 6, Lighter(Palette::Ochre, 0.45), 0.8);
   cairo_restore(cr);
   c.SavePng(ctx.outDir + "/images/qtitle.png");
 }
@@ -81,9 +79,7 @@ REGISTER_PAINTER(QuizAnswer) {
   cairo_save(cr);
   RoundedPath(cr, 2, 2, kAnswerW - 6, kAnswerH - 7, 13);
   cairo_clip(cr);
-  cairo_rectangle(cr, 0, 0, 9, kAnswerH);
-  SetSource(cr, Palette::Pine);
-  cairo_fill(cr);
+  FillRect(cr, 0, 0, 9, kAnswerH, Palette::Pine);
   cairo_restore(cr);
   c.SavePng(ctx.outDir + "/images/qbutton.png");
 }

@@ -146,9 +146,7 @@ void Coin(cairo_t* cr, double cx, double cy, double r, double turn) {
   cairo_save(cr);
   // Edge band: the face ellipse swept by the coin's thickness.
   if (std::fabs(thick) > 0.05) {
-    cairo_rectangle(cr, cx + std::min(0.0, thick), cy - r, std::fabs(thick), 2 * r);
-    SetSource(cr, edge);
-    cairo_fill(cr);
+    FillRect(cr, cx + std::min(0.0, thick), cy - r, std::fabs(thick), 2 * r, edge);
     EllipsePath(cr, cx + thick, cy, std::max(face, 0.01), r);
     SetSource(cr, edge);
     cairo_fill(cr);

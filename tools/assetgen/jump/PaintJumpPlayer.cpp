@@ -19,9 +19,7 @@ REGISTER_PAINTER(JumpPlayer) {
   JumpArt::Mascot(cr, 0, 0, kFrame);
   // The shadow half is converted without alpha: it must be opaque, white
   // around a hard-edged ellipse so no pale fringe shows at half transparency.
-  cairo_rectangle(cr, kFrame, 0, kFrame, kFrame);
-  SetSource(cr, Palette::White);
-  cairo_fill(cr);
+  FillRect(cr, kFrame, 0, kFrame, kFrame, Palette::White);
   c.Hard();
   EllipsePath(cr, kFrame + 30.5, kFrame * JumpArt::kMascotFeet - 1.0, 21, 4.2);
   SetSource(cr, Darker(Palette::Slate, 0.2));

@@ -122,17 +122,12 @@ void NamePlates(Canvas& c, const std::vector<Landmark>& landmarks) {
 void Props(Canvas& c, const LevelFile& level, Random& rnd) {
   cairo_t* cr = c.cr();
   // Town wall and gate at the start.
-  cairo_rectangle(cr, 0, kStreetTop - 110, kGateX, 110);
-  SetSource(cr, Mix(Palette::Cream, Palette::Ochre, 0.25));
-  cairo_fill(cr);
+  FillRect(cr, 0, kStreetTop - 110, kGateX, 110, Mix(Palette::Cream, Palette::Ochre, 0.25));
   for (double x = 4; x < kGateX - 40; x += 28) {
-    cairo_rectangle(cr, x, kStreetTop - 126, 16, 18);
-    SetSource(cr, Mix(Palette::Cream, Palette::Ochre, 0.25));
-    cairo_fill(cr);
+    FillRect(cr, x, kStreetTop - 126, 16, 18, Mix(Palette::Cream, Palette::Ochre, 0.25));
   }
-  cairo_rectangle(cr, 0, kStreetTop - 110, kGateX, 3);
-  SetSource(cr, Darker(Mix(Palette::Cream, Palette::Ochre, 0.25), 0.3));
-  cairo_fill(cr);
+  FillRect(cr, 0, kStreetTop - 110, kGateX, 3,
+           Darker(Mix(Palette::Cream, Palette::Ochre, 0.25), 0.3));
   Tree(cr, 120, 150, rnd);
   TownGate(cr, kGateX);
   // The park between the third and fourth landmark.

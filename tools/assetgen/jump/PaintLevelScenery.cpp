@@ -29,9 +29,7 @@ void Window(cairo_t* cr, double x, double y, double w, double h, Rgb wall, bool 
   SetSource(cr, Palette::White, 0.35);
   cairo_set_line_width(cr, 2.0);
   cairo_stroke(cr);
-  cairo_rectangle(cr, x - 2, y + h, w + 4, 3);
-  SetSource(cr, Darker(wall, 0.3));
-  cairo_fill(cr);
+  FillRect(cr, x - 2, y + h, w + 4, 3, Darker(wall, 0.3));
 }
 
 // The roof's outline: a front gable, or a hipped roof seen from the eaves side.
@@ -113,9 +111,7 @@ void House(Canvas& c, double x, double w, const HouseStyle& s, Random& rnd) {
   cairo_rectangle(cr, x, top, w, kStreetTop - top);
   FillOutlined(cr, s.wall, Darker(s.wall, 0.45));
   // Plinth and cornice.
-  cairo_rectangle(cr, x, kStreetTop - 10, w, 10);
-  SetSource(cr, Darker(s.wall, 0.18));
-  cairo_fill(cr);
+  FillRect(cr, x, kStreetTop - 10, w, 10, Darker(s.wall, 0.18));
   cairo_rectangle(cr, x - 2, top, w + 4, 5);
   FillOutlined(cr, Lighter(s.wall, 0.3), Darker(s.wall, 0.45), 1.0);
   double roofH = s.gableFront ? w * 0.55 : 34;
@@ -195,12 +191,8 @@ void FarRoofs(cairo_t* cr, double x0, double x1, Random& rnd) {
 
 void StreetLamp(cairo_t* cr, double x) {
   const Rgb iron = Mix(Palette::Slate, Palette::Pine, 0.25);
-  cairo_rectangle(cr, x - 2.5, kStreetTop - 150, 5, 150);
-  SetSource(cr, iron);
-  cairo_fill(cr);
-  cairo_rectangle(cr, x - 7, kStreetTop - 12, 14, 12);
-  SetSource(cr, iron);
-  cairo_fill(cr);
+  FillRect(cr, x - 2.5, kStreetTop - 150, 5, 150, iron);
+  FillRect(cr, x - 7, kStreetTop - 12, 14, 12, iron);
   PolygonPath(cr, {{x - 11, kStreetTop - 150}, {x + 11, kStreetTop - 150},
                    {x + 7, kStreetTop - 176}, {x - 7, kStreetTop - 176}});
   FillOutlined(cr, Lighter(Palette::Ochre, 0.55), iron, 2.0);
@@ -244,9 +236,7 @@ void Bench(cairo_t* cr, double x) {
   const Rgb wood = Mix(Palette::Terracotta, Palette::Ochre, 0.4);
   const Rgb iron = Palette::Slate;
   for (double lx : {x - 22, x + 18}) {
-    cairo_rectangle(cr, lx, kStreetTop - 20, 4, 20);
-    SetSource(cr, iron);
-    cairo_fill(cr);
+    FillRect(cr, lx, kStreetTop - 20, 4, 20, iron);
   }
   for (int i = 0; i < 2; ++i) {
     cairo_rectangle(cr, x - 28, kStreetTop - 22 - i * 12, 56, 5);
@@ -305,18 +295,14 @@ void Fountain(cairo_t* cr, double x) {
   FillOutlined(cr, stone, Darker(stone, 0.45), 1.5);
   cairo_rectangle(cr, x - 52, kStreetTop - 34, 104, 7);
   FillOutlined(cr, Lighter(stone, 0.3), Darker(stone, 0.45), 1.2);
-  cairo_rectangle(cr, x - 44, kStreetTop - 27, 88, 4);
-  SetSource(cr, water);
-  cairo_fill(cr);
+  FillRect(cr, x - 44, kStreetTop - 27, 88, 4, water);
 }
 
 void MarketStall(Canvas& c, double x, Rgb stripe, const std::string& label) {
   cairo_t* cr = c.cr();
   const Rgb wood = Mix(Palette::Terracotta, Palette::Slate, 0.35);
   for (double px : {x - 40, x + 36}) {
-    cairo_rectangle(cr, px, kStreetTop - 80, 4, 80);
-    SetSource(cr, wood);
-    cairo_fill(cr);
+    FillRect(cr, px, kStreetTop - 80, 4, 80, wood);
   }
   cairo_rectangle(cr, x - 44, kStreetTop - 34, 88, 34);
   FillOutlined(cr, Mix(wood, Palette::Ochre, 0.3), Darker(wood, 0.4), 1.5);

@@ -45,9 +45,7 @@ void Cobbles(cairo_t* cr, double x0, double x1, double top, double bottom) {
 }
 
 void Kerb(cairo_t* cr, double x0, double x1) {
-  cairo_rectangle(cr, x0, kStreetTop, x1 - x0, 6);
-  SetSource(cr, Lighter(kStone, 0.35));
-  cairo_fill(cr);
+  FillRect(cr, x0, kStreetTop, x1 - x0, 6, Lighter(kStone, 0.35));
   cairo_move_to(cr, x0, kStreetTop + 0.5);
   cairo_line_to(cr, x1, kStreetTop + 0.5);
   cairo_move_to(cr, x0, kStreetTop + 6.5);
@@ -84,9 +82,7 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
   LinearGradient(cr, 0, 468, 0, kStreetTop, {{0, far}, {1, water}});
   cairo_fill(cr);
   Ripples(cr, x0, x1, 470, kStreetTop, 77);
-  cairo_rectangle(cr, x0, 462, x1 - x0, 8);
-  SetSource(cr, Mix(Palette::Pine, Palette::Cream, 0.3));
-  cairo_fill(cr);
+  FillRect(cr, x0, 462, x1 - x0, 8, Mix(Palette::Pine, Palette::Cream, 0.3));
   // Back balustrade.
   const double railTop = kStreetTop - 34;
   for (double x = x0 + 6; x < x1 - 4; x += 13) {
@@ -101,9 +97,7 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
   FillOutlined(cr, Lighter(kStone, 0.3), Darker(kStone, 0.4), 1.2);
   // Deck, then the arches below it with the water running through.
   const double deck = kStreetTop + 18;
-  cairo_rectangle(cr, x0, deck, x1 - x0, kHeight - deck);
-  SetSource(cr, Darker(kStone, 0.08));
-  cairo_fill(cr);
+  FillRect(cr, x0, deck, x1 - x0, kHeight - deck, Darker(kStone, 0.08));
   int arches = std::max(1, static_cast<int>((x1 - x0) / 130));
   double span = (x1 - x0) / arches;
   for (int i = 0; i < arches; ++i) {
@@ -114,9 +108,7 @@ void RiverCrossing(cairo_t* cr, double x0, double x1) {
     cairo_line_to(cr, cx + r, kHeight);
     cairo_close_path(cr);
     FillOutlined(cr, Darker(water, 0.35), Darker(kStone, 0.45), 2.0);
-    cairo_rectangle(cr, cx - r + 1, kHeight - 12, 2 * r - 2, 12);
-    SetSource(cr, water);
-    cairo_fill(cr);
+    FillRect(cr, cx - r + 1, kHeight - 12, 2 * r - 2, 12, water);
   }
   Cobbles(cr, x0, x1, kStreetTop + 6, deck);
   Kerb(cr, x0, x1);
@@ -176,9 +168,7 @@ void FinishArch(Canvas& c, double cx) {
     cairo_rectangle(cr, px, top, 12, kStreetTop - top);
     FillOutlined(cr, Palette::Cream, Palette::Slate, 1.5);
     for (double y = top + 12; y < kStreetTop - 6; y += 24) {
-      cairo_rectangle(cr, px + 0.75, y, 10.5, 12);
-      SetSource(cr, Palette::Terracotta);
-      cairo_fill(cr);
+      FillRect(cr, px + 0.75, y, 10.5, 12, Palette::Terracotta);
     }
   }
   // Chequered banner with the word for the finish.
@@ -224,9 +214,7 @@ void Bunting(cairo_t* cr, double x0, double y0, double x1, double y1) {
 void NamePlate(Canvas& c, double cx, double y, const std::string& text) {
   cairo_t* cr = c.cr();
   double tw = c.TextWidth(text, 13, true);
-  cairo_rectangle(cr, cx - 2, y + 20, 4, kStreetTop - y - 20);
-  SetSource(cr, Palette::Slate);
-  cairo_fill(cr);
+  FillRect(cr, cx - 2, y + 20, 4, kStreetTop - y - 20, Palette::Slate);
   c.RoundedRect(cx - tw / 2 - 8, y, tw + 16, 24, 4);
   FillOutlined(cr, Palette::River, Palette::White, 2.0);
   c.RoundedRect(cx - tw / 2 - 8, y, tw + 16, 24, 4);

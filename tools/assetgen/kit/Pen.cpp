@@ -1,4 +1,4 @@
-// The pen: colours, outlines and the common paths (rounded boxes, ellipses, polygons).
+// The pen: colours, outlines, filled boxes and the common paths (rounded boxes, ellipses, polygons).
 #include "kit/Pen.h"
 
 void SetSource(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
@@ -41,4 +41,10 @@ void PolygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> p
     first = false;
   }
   cairo_close_path(cr);
+}
+
+void FillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double alpha) {
+  cairo_rectangle(cr, x, y, w, h);
+  SetSource(cr, c, alpha);
+  cairo_fill(cr);
 }

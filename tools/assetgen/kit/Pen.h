@@ -23,3 +23,5 @@ void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r);
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Adds the closed polygon through the points to the current path.
 void PolygonPath(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
+// Fills the rectangle x..x+w, y..y+h in the colour (the path is used up).
+void FillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double alpha = 1.0);
