@@ -4,7 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "AssetRegistry.h"
+#include "kit/AssetRegistry.h"
 
 std::vector<Painter>& Painters() {
   static std::vector<Painter> painters;
