@@ -1,10 +1,10 @@
 // The frame work of every shell screen (all a frame does but the frame delay; the
 // dummy driver's flip copies nothing), at 800x600 and 1024x768 in both languages,
 // reported beside a memcpy of the frame's bytes measured in the same run:
-// x_memcpy = frame time / memcpy time. Run: build/bin/shell_frames_bench
+// x_memcpy = frame time / memcpy time, both in thread CPU time so that other
+// work on a shared machine does not count. Run: build/bin/shell_frames_bench
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 #include "support/ProgramRig.h"
 
@@ -25,10 +25,9 @@ void FrameWork(benchmark::State& state, ScreenCase c, int32_t width, TLanguage l
   // The pointer rests on the second large button: one button hovered, its hint shown.
   rig.Show(c.screen, language, (width - 156) / 2 + 78, 268);
   double floor = FrameMemcpyNanoseconds();
-  auto start = std::chrono::steady_clock::now();
+  double start = ThreadCpuNanoseconds();
   for (auto _ : state) rig.Frame();
-  double perFrame = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    double(state.iterations());
+  double perFrame = (ThreadCpuNanoseconds() - start) / double(state.iterations());
   state.counters["memcpy_ns"] = floor;
   state.counters["x_memcpy"] = perFrame / floor;
 }

@@ -292,3 +292,31 @@ void FillScreenRect(const TovRect& rect, TovColor color) {
   TovSurface* display = Display();
   if (display && display->Screen) FillRect(display->Screen, rect, MapColor(display, color));
 }
+
+bool CopyPixels(SDL_Surface* source, const TovRect& region, SDL_Surface* target, int32_t x, int32_t y) {
+  if (!source || !target) return false;
+  const SDL_PixelFormat *sf = source->format, *tf = target->format;
+  if (sf->BytesPerPixel != tf->BytesPerPixel || sf->Rmask != tf->Rmask || sf->Gmask != tf->Gmask ||
+      sf->Bmask != tf->Bmask || sf->BytesPerPixel < 1 || sf->BytesPerPixel > 4)
+    return false;
+  // Source region within the source, the destination moving with its left/top cut.
+  int64_t sx = region.x, sy = region.y, w = region.w, h = region.h, dx = x, dy = y;
+  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+  w = std::min<int64_t>(w, source->w - sx);
+  h = std::min<int64_t>(h, source->h - sy);
+  // Then within the target's clip rectangle, the source moving with the cut.
+  const SDL_Rect& clip = target->clip_rect;
+  if (dx < clip.x) { w -= clip.x - dx; sx += clip.x - dx; dx = clip.x; }
+  if (dy < clip.y) { h -= clip.y - dy; sy += clip.y - dy; dy = clip.y; }
+  w = std::min<int64_t>(w, int64_t(clip.x) + clip.w - dx);
+  h = std::min<int64_t>(h, int64_t(clip.y) + clip.h - dy);
+  if (w <= 0 || h <= 0) return true;
+  PixelAccess from(source), to(target);
+  if (!from.Ready() || !to.Ready()) return false;
+  const int bpp = sf->BytesPerPixel;
+  const auto* src = static_cast<const uint8_t*>(source->pixels) + sy * source->pitch + sx * bpp;
+  auto* dst = static_cast<uint8_t*>(target->pixels) + dy * target->pitch + dx * bpp;
+  for (int64_t row = 0; row < h; ++row) std::memcpy(dst + row * target->pitch, src + row * source->pitch, size_t(w) * bpp);
+  return true;
+}

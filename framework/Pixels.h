@@ -58,3 +58,9 @@ void DrawScreenBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor colo
 void DrawScreenLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor color);
 // A filled rectangle in a solid colour.
 void FillScreenRect(const TovRect& rect, TovColor color);
+
+// Copies the region of `source` (clipped to the source) to (x, y) on `target`
+// (clipped to the target's clip rectangle), pixel for pixel, for surfaces of one
+// pixel format: the straight copy SDL would do for an opaque blit, with the C
+// library's copy. False, with nothing drawn, when the formats differ.
+bool CopyPixels(SDL_Surface* source, const TovRect& region, SDL_Surface* target, int32_t x, int32_t y);

@@ -2,6 +2,8 @@
 
 #include <SDL/SDL.h>
 
+#include <cstring>
+
 #include "framework/TovSurface.h"
 
 namespace {
@@ -36,9 +38,29 @@ void TovLayerCache::Store(uint64_t key) {
   Key = key;
 }
 
+// SDL's copy blit streams rows with 8-byte non-temporal stores, several times
+// slower than the C library's copy and leaving the screen out of the cache that
+// the rest of the frame then blends into; equal formats copy row by row instead.
 void TovLayerCache::Restore() const {
   SDL_Surface* screen = DisplayScreen();
-  if (Copy && screen) SDL_BlitSurface(Copy, nullptr, screen, nullptr);
+  if (!Copy || !screen) return;
+  bool same = Copy->w == screen->w && Copy->h == screen->h &&
+              Copy->format->BitsPerPixel == screen->format->BitsPerPixel &&
+              Copy->format->Rmask == screen->format->Rmask && Copy->format->Gmask == screen->format->Gmask &&
+              Copy->format->Bmask == screen->format->Bmask;
+  if (!same || SDL_LockSurface(screen) < 0) {
+    SDL_BlitSurface(Copy, nullptr, screen, nullptr);
+    return;
+  }
+  const size_t row = size_t(screen->w) * screen->format->BytesPerPixel;
+  const auto* from = static_cast<const uint8_t*>(Copy->pixels);
+  auto* to = static_cast<uint8_t*>(screen->pixels);
+  if (Copy->pitch == screen->pitch) {
+    std::memcpy(to, from, size_t(screen->pitch) * screen->h);
+  } else {
+    for (int y = 0; y < screen->h; ++y) std::memcpy(to + size_t(y) * screen->pitch, from + size_t(y) * Copy->pitch, row);
+  }
+  SDL_UnlockSurface(screen);
 }
 
 void TovLayerCache::Drop() {

@@ -110,6 +110,10 @@ void TovSprite::DrawTo(SDL_Surface* target) {
   // SDL drops a colour-keyed image's RLE encoding whenever the alpha call leaves
   // out SDL_RLEACCEL, and re-encodes it at the next blit: keeping the flag keeps
   // the fast path (the picture is the same either way).
+  // An opaque picture without key or alpha is a straight copy (see CopyPixels).
+  if (Alpha == SDL_ALPHA_OPAQUE && !(Image->flags & SDL_SRCCOLORKEY) && Image->format->Amask == 0 &&
+      CopyPixels(Image, ClipRect, target, Position.x - Origin.x, Position.y - Origin.y))
+    return;
   const uint32_t rle = (Image->flags & SDL_SRCCOLORKEY) ? SDL_RLEACCEL : 0;
   SDL_SetAlpha(Image, SDL_SRCALPHA | rle, Alpha);
   SDL_Rect source = MakeSdlRect(ClipRect.x, ClipRect.y, ClipRect.w, ClipRect.h);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +24,11 @@ TProgramRig* gRig = nullptr;
 void PushMotion(int32_t x, int32_t y) {
   // The input record takes the pointer from the event queue.
   SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+  SDL_Event event = {};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = static_cast<Uint16>(x);
+  event.motion.y = static_cast<Uint16>(y);
+  SDL_PushEvent(&event);
 }
 }  // namespace
 
@@ -82,16 +89,22 @@ void TProgramRig::Show(TActiveScreen screen, TLanguage language, int32_t x, int3
   for (int i = 0; i < 5; ++i) Body->Frame();
 }
 
+double ThreadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
 double FrameMemcpyNanoseconds() {
   TovSurface* display = Display();
   const size_t bytes = size_t(display->GetWidth()) * display->GetHeight() * 4;
   std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
   std::vector<double> samples;
   for (int round = 0; round < 101; ++round) {
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadCpuNanoseconds();
     std::memcpy(to.data(), from.data(), bytes);
     asm volatile("" : : "r"(to.data()) : "memory");
-    samples.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+    samples.push_back(ThreadCpuNanoseconds() - start);
   }
   std::nth_element(samples.begin(), samples.begin() + 50, samples.end());
   return samples[50];

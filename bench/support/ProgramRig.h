@@ -34,6 +34,8 @@ class TProgramRig {
   std::unique_ptr<TProgram> Body;
 };
 
+// CPU time of the calling thread: a loaded machine's other work does not count.
+double ThreadCpuNanoseconds();
 // Nanoseconds one memcpy of a frame of the display's size takes here, now: the
-// floor every frame figure is divided by (the median of many copies).
+// floor every frame figure is divided by (the median of many copies, in thread CPU time).
 double FrameMemcpyNanoseconds();

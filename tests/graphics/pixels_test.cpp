@@ -264,6 +264,53 @@ TEST(PixelRectHelpers, FillsAreClippedToTheSurface) {
 
 // An RLE-accelerated image has no pixel memory until it is locked, and what is
 // written while it is unlocked never reaches its encoded copy.
+// The fast copy must put down exactly what SDL's own opaque blit puts down, for
+// every way a region can hang over the source, the target or its clip rectangle.
+TEST(PixelCopy, MatchesSdlsOpaqueBlitWhereverTheRegionLies) {
+  struct Case {
+    const char* name;
+    TovRect region;
+    int x, y;
+    SDL_Rect clip;  // the target's clip rectangle
+  } cases[] = {
+      {"inside", {2, 3, 10, 6}, 5, 4, {0, 0, 40, 30}},
+      {"left and top of the target", {0, 0, 20, 20}, -7, -9, {0, 0, 40, 30}},
+      {"past the target's far edges", {0, 0, 20, 20}, 33, 25, {0, 0, 40, 30}},
+      {"region past the source", {10, 8, 50, 50}, 0, 0, {0, 0, 40, 30}},
+      {"region left of the source", {-5, -4, 12, 9}, 6, 6, {0, 0, 40, 30}},
+      {"clip rectangle inside", {0, 0, 20, 20}, 0, 0, {3, 4, 9, 7}},
+      {"nowhere near", {0, 0, 20, 20}, 500, -400, {0, 0, 40, 30}},
+      {"empty region", {4, 4, 0, 5}, 1, 1, {0, 0, 40, 30}},
+  };
+  for (const Case& c : cases) {
+    SurfacePtr source(SDL_CreateRGBSurface(SDL_SWSURFACE, 24, 18, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+    for (int y = 0; y < source->h; ++y)
+      for (int x = 0; x < source->w; ++x) PutPixel(source, x, y, uint32_t(x * 7919 + y * 104729) & 0xFFFFFF);
+    SurfacePtr ours(SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+    SurfacePtr sdls(SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 30, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+    SDL_FillRect(ours, nullptr, 0x123456);
+    SDL_FillRect(sdls, nullptr, 0x123456);
+    SDL_SetClipRect(ours, &c.clip);
+    SDL_SetClipRect(sdls, &c.clip);
+    ASSERT_TRUE(CopyPixels(source, c.region, ours, c.x, c.y)) << c.name;
+    SDL_Rect from = MakeSdlRect(c.region.x, c.region.y, c.region.w, c.region.h);
+    SDL_Rect to = MakeSdlRect(c.x, c.y, 0, 0);
+    SDL_UpperBlit(source, &from, sdls, &to);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        ASSERT_EQ(GetPixel(ours, x, y), GetPixel(sdls, x, y)) << c.name << " at " << x << "," << y;
+  }
+}
+
+TEST(PixelCopy, RefusesSurfacesOfDifferentFormats) {
+  SurfacePtr wide(SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xFF0000, 0xFF00, 0xFF, 0));
+  SurfacePtr narrow(SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 16, 0xF800, 0x7E0, 0x1F, 0));
+  SDL_FillRect(narrow, nullptr, 0);
+  EXPECT_FALSE(CopyPixels(wide, MakeRect(0, 0, 8, 8), narrow, 0, 0));
+  EXPECT_EQ(GetPixel(narrow, 3, 3), 0u);
+  EXPECT_FALSE(CopyPixels(nullptr, MakeRect(0, 0, 8, 8), narrow, 0, 0));
+}
+
 class PixelLockedSurfaces : public ::testing::Test {
  protected:
   void SetUp() override {
