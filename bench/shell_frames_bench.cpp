@@ -32,7 +32,21 @@ void FrameWork(benchmark::State& state, ScreenCase c, int32_t width, TLanguage l
   state.counters["x_memcpy"] = perFrame / floor;
 }
 
+// The whole start-up: SDL and the window, the loading screen, every picture, font
+// and text, the version file and the games' data; reported in milliseconds.
+void Startup(benchmark::State& state) {
+  TProgramRig& rig = TProgramRig::At(800, 600);
+  double cpu = 0;
+  for (auto _ : state) {
+    double start = ThreadCpuNanoseconds();
+    rig.Restart();
+    cpu += ThreadCpuNanoseconds() - start;
+  }
+  state.counters["cpu_ms"] = cpu / 1e6 / double(state.iterations());
+}
+
 void RegisterAll() {
+  benchmark::RegisterBenchmark("startup", Startup)->Unit(benchmark::kMillisecond)->Iterations(10);
   for (int32_t width : {800, 1024})
     for (const ScreenCase& c : kScreens)
       for (TLanguage language : {TLanguage::German, TLanguage::English}) {

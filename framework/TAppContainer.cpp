@@ -17,7 +17,10 @@ TovSurface* gDisplay = nullptr;
 
 // Audio, joystick and CD-ROM are started one by one: a machine without a sound
 // device must still get its window and fonts, and the game plays no sound anyway.
-constexpr uint32_t kRequiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_NOPARACHUTE;
+// The timer subsystem is not among them: its thread wakes every millisecond for
+// the whole run, and nothing here registers SDL timers (SDL_GetTicks and
+// SDL_Delay work without it). StartTimers() starts it for code that needs them.
+constexpr uint32_t kRequiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE;
 constexpr uint32_t kOptionalSubsystems[] = {SDL_INIT_AUDIO, SDL_INIT_JOYSTICK, SDL_INIT_CDROM};
 }  // namespace
 
@@ -36,6 +39,10 @@ void TAppContainer::Create() {
 }
 
 std::string TAppContainer::LastError() { return SDL_GetError(); }
+
+bool TAppContainer::StartTimers() {
+  return SDL_WasInit(SDL_INIT_TIMER) || SDL_InitSubSystem(SDL_INIT_TIMER) == 0;
+}
 
 void TAppContainer::EnableUnicode(bool on) { SDL_EnableUNICODE(on ? 1 : 0); }
 

@@ -20,6 +20,8 @@ class TAppContainer : public TovObject {
   void EnableUnicode(bool on);
   // Starts SDL, the audio device and TrueType; true on success.
   bool Initialize();
+  // Starts SDL's timer thread, for code that registers SDL timers; true when it runs.
+  bool StartTimers();
   bool CreateWindow(int32_t width, int32_t height, int32_t bits, bool fullscreen);
   bool CreateWindow(const std::string& caption, int32_t width, int32_t height, int32_t bits,
                     bool fullscreen);

@@ -77,6 +77,17 @@ TProgramRig::~TProgramRig() {
   fs::remove_all(Root);
 }
 
+void TProgramRig::Restart() {
+  Body->Shutdown();
+  Body.reset();
+  Shell() = TShellState();
+  FrameworkShutdown();
+  FrameworkStartup();
+  Body.reset(new TProgram());
+  if (!Body->Startup()) std::abort();
+  Display()->FrameLimit = false;
+}
+
 void TProgramRig::Show(TActiveScreen screen, TLanguage language, int32_t x, int32_t y) {
   if (Settings.Language != language) {
     Settings.Language = language;

@@ -19,6 +19,9 @@ class TProgramRig {
   static void StopAll();
 
   TProgram& Program() { return *Body; }
+  // Frees the program and starts it again, the window staying open in between as
+  // the framework does not close it: the start-up behind the loading screen.
+  void Restart();
   // Puts the program on a screen in a language, the pointer resting at (x, y),
   // and runs a few frames so that caches and hover pictures settle.
   void Show(TActiveScreen screen, TLanguage language, int32_t x, int32_t y);
