@@ -391,7 +391,7 @@ TEST_F(MemoryScreenshots, StartTwoOpenHalfSolvedAndResult) {
   ClickCard(a);
   ClickCard(b);
   TestInput::MoveMouse(p.x, p.y);
-  Frame();
+  Frames(2);
   Shot("memory_two_open.png");
   Frames(kRevealFrames);
   for (size_t i = 0; i < 7; ++i) SolvePair(pairs[i]);
@@ -405,6 +405,16 @@ TEST_F(MemoryScreenshots, StartTwoOpenHalfSolvedAndResult) {
   Frame();
   Shot("memory_result.png");
   EXPECT_EQ(game->RemainingPairs, 0);
+}
+
+// Every picture face up, pairs side by side, to judge at a glance that no two
+// pictures are alike.
+TEST_F(MemoryScreenshots, AllPicturesFaceUp) {
+  background.LoadImage(ImagePath() + "background.jpg");
+  Start();
+  for (int c = 0; c < kMemoryColumns; ++c)
+    for (int r = 0; r < kMemoryRows; ++r) game->Card(c, r).Uncover();
+  Shot("memory_all_pictures.png");
 }
 
 }  // namespace
