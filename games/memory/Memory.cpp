@@ -47,14 +47,22 @@ TMemory::~TMemory() {
 void TMemory::Initialize() {
   Font = std::make_unique<TovTrueTypeFont>();
   Font->LoadFont(DefaultFontFile(), kFontSize);
-  Font->SetRenderQuality(TovRenderQuality::Solid);
-  Font->SetEncoding(TovTextEncoding::Latin1);
-  Font->SetStyle(TovFontStyle::Bold);
-  Font->SetColor(kWhite);
+  StyleFont(*Font);
+  for (TovTrueTypeFont& line : Lines) {
+    line.ShareFont(*Font);
+    StyleFont(line);
+  }
   SecondTimer = Sources.Ticks ? std::make_unique<TovTimer>(Sources.Ticks) : std::make_unique<TovTimer>();
   SecondTimer->Interval = 1000;
   LoadCardSheet();
   CreateCards();
+}
+
+void TMemory::StyleFont(TovTrueTypeFont& font) const {
+  font.SetRenderQuality(TovRenderQuality::Solid);
+  font.SetEncoding(TovTextEncoding::Latin1);
+  font.SetStyle(TovFontStyle::Bold);
+  font.SetColor(kWhite);
 }
 
 void TMemory::LoadCardSheet() {
@@ -175,9 +183,9 @@ std::string TMemory::TimeText() {
 void TMemory::DrawHud() {
   const int32_t w = ScreenWidth();
   DrawScreenBox(w - 180, 100, w - 20, 300, kBlack, kPanelAlpha);
-  DrawLine(*Font, w - 175, 105, "Zeit: " + TimeText());
-  DrawLine(*Font, w - 175, 125, "Punkte: " + std::to_string(Points));
-  DrawLine(*Font, w - 175, 145, "Verbl. Paare: " + std::to_string(RemainingPairs));
+  DrawLine(Lines[0], w - 175, 105, "Zeit: " + TimeText());
+  DrawLine(Lines[1], w - 175, 125, "Punkte: " + std::to_string(Points));
+  DrawLine(Lines[2], w - 175, 145, "Verbl. Paare: " + std::to_string(RemainingPairs));
 }
 
 std::string TMemory::TrophyLine(int32_t minutes) {
@@ -189,9 +197,9 @@ void TMemory::DrawResult() {
   const int32_t w = ScreenWidth(), h = ScreenHeight();
   const int32_t left = (w - kResultWidth) / 2, top = (h - kResultHeight) / 2;
   DrawScreenBox(left, top, (w + kResultWidth) / 2, (h + kResultHeight) / 2, kBlack, kPanelAlpha);
-  DrawLine(*Font, left + 5, top + 5, "Glueckwunsch. Sie haben das Memory gemeistert.");
-  DrawLine(*Font, left + 5, top + 30, "Probieren Sie es doch noch einmal.");
-  DrawLine(*Font, left + 5, top + 55, TrophyLine(Minutes));
+  DrawLine(Lines[0], left + 5, top + 5, "Glueckwunsch. Sie haben das Memory gemeistert.");
+  DrawLine(Lines[1], left + 5, top + 30, "Probieren Sie es doch noch einmal.");
+  DrawLine(Lines[2], left + 5, top + 55, TrophyLine(Minutes));
   BookResult();
 }
 

@@ -75,6 +75,9 @@ class TMemory : public TBasicGame {
   uint8_t RevealFrames = 0;
   int32_t Points = 0;
   std::unique_ptr<TovTrueTypeFont> Font;
+  // The three text lines of whichever panel shows, each drawn by its own user of
+  // Font's handle, so that a line whose text has not changed is not rendered again.
+  std::array<TovTrueTypeFont, 3> Lines;
   int32_t Minutes = 0;
   int32_t Seconds = 0;
   std::unique_ptr<TovTimer> SecondTimer;
@@ -85,6 +88,7 @@ class TMemory : public TBasicGame {
   TMemoryGrid Values{};
 
  private:
+  void StyleFont(TovTrueTypeFont& font) const;
   void LoadCardSheet();
   void FreeCardSheet();
   void CreateCards();

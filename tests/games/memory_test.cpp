@@ -114,7 +114,9 @@ TEST_F(MemoryTest, StartsWithAFreshFaceDownBoard) {
   EXPECT_EQ(game->RemainingPairs, 15);
   EXPECT_EQ(game->Points, 0);
   EXPECT_EQ(game->OpenCount, 0);
-  EXPECT_EQ(game->Font->GetText(), "Verbl. Paare: 15");
+  EXPECT_EQ(game->Lines[0].GetText(), "Zeit: 00:00");
+  EXPECT_EQ(game->Lines[1].GetText(), "Punkte: 0");
+  EXPECT_EQ(game->Lines[2].GetText(), "Verbl. Paare: 15");
   EXPECT_EQ(game->TimeText(), "00:00");
   for (int c = 0; c < kMemoryColumns; ++c)
     for (int r = 0; r < kMemoryRows; ++r) {
@@ -245,6 +247,23 @@ TEST_F(MemoryTest, TheClockShowsTrueTimeWhateverTheFrameRate) {
   }
 }
 
+TEST_F(MemoryTest, SteadyFramesRenderOnlyTheLinesThatChanged) {
+  Start();
+  Frame();
+  auto renders = [this] {
+    int64_t sum = 0;
+    for (auto& line : game->Lines) sum += line.RenderCount();
+    return sum;
+  };
+  const int64_t before = renders();
+  EXPECT_EQ(before, 3);
+  Frames(30);
+  EXPECT_EQ(renders(), before);
+  now += 1000;
+  Frames(30);
+  EXPECT_EQ(renders(), before + 1) << "only the clock line";
+}
+
 TEST_F(MemoryTest, TheClockFormatsMinutesAndSeconds) {
   const std::pair<uint32_t, const char*> cases[] = {
       {0, "00:00"},     {999, "00:00"},    {1000, "00:01"},   {59999, "00:59"},
@@ -281,7 +300,7 @@ TEST_P(MemoryRankTest, AFinishedGameShowsTheRankAndBooksOnce) {
   now += 600000;
   Frames(30);
   EXPECT_EQ(game->Minutes, static_cast<int32_t>(GetParam().finishMs / 60000));
-  EXPECT_EQ(game->Font->GetText(), GetParam().line);
+  EXPECT_EQ(game->Lines[2].GetText(), GetParam().line);
   EXPECT_TRUE(game->ResultBooked);
   EXPECT_EQ(Profile().Points, 150);
   EXPECT_EQ(Profile().Trophies, GetParam().trophies);
