@@ -52,8 +52,8 @@ void TMemory::Initialize() {
     line.ShareFont(*Font);
     StyleFont(line);
   }
+  // Used as a stopwatch: the clock reads the elapsed time, not interval events.
   SecondTimer = Sources.Ticks ? std::make_unique<TovTimer>(Sources.Ticks) : std::make_unique<TovTimer>();
-  SecondTimer->Interval = 1000;
   LoadCardSheet();
   CreateCards();
 }

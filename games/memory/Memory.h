@@ -80,6 +80,7 @@ class TMemory : public TBasicGame {
   std::array<TovTrueTypeFont, 3> Lines;
   int32_t Minutes = 0;
   int32_t Seconds = 0;
+  // Started with each game; the clock shows its elapsed milliseconds.
   std::unique_ptr<TovTimer> SecondTimer;
   bool ResultBooked = false;
   // The sheet is declared before the cards so that it is freed after them.
