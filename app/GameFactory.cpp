@@ -1,10 +1,13 @@
 #include "app/GameFactory.h"
 
+#include "games/HostedBasicGame.h"
+#include "games/memory/Memory.h"
+
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
   switch (game) {
+    case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
     case TActiveGame::QuizGame:
     case TActiveGame::JumpAndRun:
-    case TActiveGame::MemoryGame:
     case TActiveGame::CoinsCollector:
     case TActiveGame::NoGame: return nullptr;
   }

@@ -41,8 +41,31 @@ void Outline(cairo_t* cr, double width = 1.2) {
   cairo_stroke(cr);
 }
 
+// The five landmarks share one drawing style and the pale blue sky would make
+// them alike at a glance, so each stands on a sky colour of its own that no
+// other face uses: lemon, royal blue, teal, stone grey and lilac.
+struct Sky {
+  Rgb top, bottom;
+};
+
+Sky LandmarkSky(Landmark which) {
+  const Rgb lemon{0xF4 / 255.0, 0xDE / 255.0, 0x62 / 255.0};
+  const Rgb teal = Mix(Palette::River, Palette::Pine, 0.55);
+  const Rgb stone = Mix(Palette::Slate, Palette::Cream, 0.55);
+  const Rgb lilac = Mix(Palette::River, Palette::Terracotta, 0.45);
+  switch (which) {
+    case Landmark::Annakirche: return {Lighter(lemon, 0.5), lemon};
+    case Landmark::Dom: return {Palette::River, Darker(Palette::River, 0.25)};
+    case Landmark::StUlrich: return {Lighter(teal, 0.45), teal};
+    case Landmark::Zeughaus: return {Lighter(stone, 0.45), stone};
+    case Landmark::Maximilianmuseum: break;
+  }
+  return {Lighter(lilac, 0.4), lilac};
+}
+
 void LandmarkFace(cairo_t* cr, Landmark which) {
-  FaceWindow(cr, Lighter(Palette::River, 0.55), Lighter(Palette::Cream, 0.4));
+  const Sky sky = LandmarkSky(which);
+  FaceWindow(cr, sky.top, sky.bottom);
   Ground(cr, 66, Lighter(Palette::Pine, 0.35));
   double h = std::min(56.0, 62.0 / std::max(0.2, LandmarkWidth(which, 1.0)));
   DrawLandmark(cr, which, kTile / 2.0, 67, h);

@@ -1,0 +1,45 @@
+#include "games/memory/MemoryData.h"
+
+TMemoryData::TMemoryData(const TovSprite& sheet) {
+  Back.ShareImage(sheet);
+  Face.ShareImage(sheet);
+  Back.SetClipRect(BackRect);
+  SetValue(0);
+}
+
+void TMemoryData::SetValue(int32_t value) {
+  Value = value;
+  Face.SetClipRect(MakeRect(kCardSize * value, kCardSize, kCardSize, kCardSize));
+}
+
+void TMemoryData::SetPosition(const TovVector2i& position) {
+  Back.Position = position;
+  Face.Position = position;
+}
+
+void TMemoryData::Draw() {
+  if (Back.Visible)
+    Back.Draw();
+  else
+    Face.Draw();
+}
+
+int32_t TMemoryData::Uncover() {
+  Uncovered = true;
+  Back.Visible = false;
+  return Value;
+}
+
+void TMemoryData::UpdateHover() { Back.SetClipRect(Back.MouseOver() ? HoverRect : BackRect); }
+
+void TMemoryData::Cover() {
+  Uncovered = false;
+  Back.Visible = true;
+  Face.Visible = true;
+}
+
+void TMemoryData::MarkSolved() {
+  Solved = true;
+  Back.Visible = false;
+  Face.Visible = false;
+}
