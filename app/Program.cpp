@@ -198,13 +198,19 @@ void TProgram::BackButton() {
   ScreenFor(screen).Back();
 }
 
+// The rate and the version change seldom: their lines are composed only then.
 void TProgram::Footer() {
   if (!Shell().ShowFps) return;
   TScreenObjects& o = Objects();
+  int32_t rate = Display()->GetFramerate();
+  if (rate != FooterRate || FooterLines.first.empty()) {
+    FooterRate = rate;
+    FooterLines = {"FPS: " + std::to_string(rate),
+                   std::string(ProductWebAddress) + " | Version: " + VersionHandler().VersionString()};
+  }
   TovVector2i at = MakeVector2i(0, Settings.Height - 13);
-  o.FpsFont.DrawText(at, "FPS: " + std::to_string(Display()->GetFramerate()), TovAlign::None, TovAlign::None);
-  o.FooterFont.DrawText(at, std::string(ProductWebAddress) + " | Version: " + VersionHandler().VersionString(),
-                TovAlign::None, TovAlign::End);
+  o.FpsFont.DrawText(at, FooterLines.first, TovAlign::None, TovAlign::None);
+  o.FooterFont.DrawText(at, FooterLines.second, TovAlign::None, TovAlign::End);
 }
 
 bool TProgram::Running() const { return App && App->Run; }

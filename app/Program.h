@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "app/CityMapScreen.h"
 #include "app/GameHost.h"
@@ -43,6 +44,9 @@ class TProgram {
   void BackButton();
   void Footer();
   TScreen& ScreenFor(TActiveScreen screen);
+
+  int32_t FooterRate = 0;
+  std::pair<std::string, std::string> FooterLines;
 };
 
 // Runs the whole program on the framework already started; the exit status.

@@ -1,0 +1,55 @@
+// A frame that only redraws what the player already sees must not allocate: no
+// strings built, no captions composed, no texts measured again. Every operator
+// new in this test binary is counted.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "appdata/Profile.h"
+#include "support/Scenario.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// This file replaces the global allocation functions, so new and free pair up here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct SteadyCase {
+  const char* name;
+  int menuButtonTop;   // main-menu button that leads there; 0 stays on the main menu
+  int gamesButtonTop;  // then the games-menu button, if any
+};
+
+void PrintTo(const SteadyCase& c, std::ostream* os) { *os << c.name; }
+
+class SteadyFrames : public ScenarioTest, public ::testing::WithParamInterface<SteadyCase> {};
+
+TEST_P(SteadyFrames, AllocateNothing) {
+  Profile().Points = 420;
+  Start();
+  if (GetParam().menuButtonTop) ClickAt(kButtonX, ButtonY(GetParam().menuButtonTop));
+  if (GetParam().gamesButtonTop) ClickAt(kButtonX, ButtonY(GetParam().gamesButtonTop));
+  Key(SDLK_f);                     // the footer too
+  HoverAt(kButtonX, ButtonY(250));  // a button hovered, its hint on the status bar
+  Frames(3);
+  long before = gAllocations;
+  Frames(100);
+  EXPECT_EQ(gAllocations - before, 0) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, SteadyFrames,
+                         ::testing::Values(SteadyCase{"main_menu", 0, 0}, SteadyCase{"games_menu", 200, 0},
+                                           SteadyCase{"trophies", 300, 0}, SteadyCase{"settings", 350, 0},
+                                           SteadyCase{"coins_game", 200, 350}));
+
+}  // namespace
