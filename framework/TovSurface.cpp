@@ -23,8 +23,6 @@ constexpr uint32_t kLockModifiers = KMOD_NUM | KMOD_CAPS | KMOD_MODE;
 }  // namespace
 
 TovSurface::TovSurface() {
-  SDL_initFramerate(&FrameManager);
-  SetFramerate(60);
   SDL_ShowCursor(0);
 }
 
@@ -87,7 +85,7 @@ void TovSurface::Clear() {
 void TovSurface::SetClearColor(TovColor color) { ClearColor = color; }
 
 void TovSurface::Flip() {
-  if (FrameLimit) SDL_framerateDelay(&FrameManager);
+  if (FrameLimit) Pacer.Wait();
   FlipWithoutDelay();
 }
 
@@ -96,17 +94,10 @@ void TovSurface::FlipWithoutDelay() {
   PumpEvents();
 }
 
-// The frame manager keeps its pace from the frame count since the rate was set:
-// setting it again, even to the same rate, restarts the count and loses the
-// wait of the frame in progress, so only a new rate is passed on.
-void TovSurface::SetFramerate(int32_t framesPerSecond) {
-  if (framesPerSecond > 0 && uint32_t(framesPerSecond) != FrameManager.rate)
-    SDL_setFramerate(&FrameManager, framesPerSecond);
-}
+// Every frame sets its screen's rate; only a new rate starts a new pace.
+void TovSurface::SetFramerate(int32_t framesPerSecond) { Pacer.SetRate(framesPerSecond); }
 
-uint32_t TovSurface::PacedFrames() const { return FrameManager.framecount; }
-
-int32_t TovSurface::GetFramerate() { return SDL_getFramerate(&FrameManager); }
+int32_t TovSurface::GetFramerate() { return Pacer.Rate(); }
 
 void TovSurface::SetCaption(const std::string& caption) {
   CaptionText = caption;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <SDL/SDL.h>
-#include <SDL/SDL_framerate.h>
 
 #include <cstdint>
 #include <string>
 
+#include "framework/TovFramePacer.h"
 #include "framework/TovObject.h"
 #include "framework/Types.h"
 
@@ -32,15 +32,14 @@ class TovSurface : public TovObject {
   void ToggleFullscreen();
   void Clear();
   void SetClearColor(TovColor color);
-  // Waits for the frame manager (when the limit is on), flips, pumps events.
+  // Waits until the frame is due (when the limit is on), flips, pumps events.
   void Flip();
   // Flips and pumps at once, outside the frame pace (the loading screen's steps).
   void FlipWithoutDelay();
   // A rate of 1 or more; the pace runs on undisturbed while the rate stays.
   void SetFramerate(int32_t framesPerSecond);
-  // Frames paced since the count last started: a new rate starts it afresh, and
-  // so does a frame that came too late to keep the pace.
-  uint32_t PacedFrames() const;
+  // Frames paced since the pace last started (a new rate starts a new one).
+  uint32_t PacedFrames() const { return Pacer.Frames(); }
   int32_t GetFramerate();
   int32_t GetWidth() const { return Width; }
   int32_t GetHeight() const { return Height; }
@@ -80,7 +79,7 @@ class TovSurface : public TovObject {
   SDL_Event Event;
   std::string CaptionText;
   std::string IconFileName;
-  FPSmanager FrameManager;
+  TovFramePacer Pacer;
 };
 
 // The one display window, or nullptr before CreateWindow and after DestroyWindow

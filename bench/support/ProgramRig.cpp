@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -98,6 +99,15 @@ void TProgramRig::Show(TActiveScreen screen, TLanguage language, int32_t x, int3
   for (int i = 0; i < 5; ++i) Body->Frame();
   Shell().ActiveScreen = screen;  // a screen's own frame may not leave it
   for (int i = 0; i < 5; ++i) Body->Frame();
+}
+
+long ResidentKilobytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 double ThreadCpuNanoseconds() {

@@ -37,6 +37,8 @@ class TProgramRig {
   std::unique_ptr<TProgram> Body;
 };
 
+// Resident size of this process in kilobytes.
+long ResidentKilobytes();
 // CPU time of the calling thread: a loaded machine's other work does not count.
 double ThreadCpuNanoseconds();
 // Nanoseconds one memcpy of a frame of the display's size takes here, now: the
