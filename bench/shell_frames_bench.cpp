@@ -66,13 +66,15 @@ void PacedRate(benchmark::State& state, TActiveScreen screen) {
 // and text, the version file and the games' data; reported in milliseconds.
 void Startup(benchmark::State& state) {
   TProgramRig& rig = TProgramRig::At(800, 600);
-  double cpu = 0;
+  double wall = 0, cpu = 0;
   for (auto _ : state) {
-    double start = ThreadCpuNanoseconds();
-    rig.Restart();
-    cpu += ThreadCpuNanoseconds() - start;
+    double w = 0, c = 0;
+    rig.Restart(w, c);
+    wall += w;
+    cpu += c;
   }
-  state.counters["cpu_ms"] = cpu / 1e6 / double(state.iterations());
+  state.counters["start_ms"] = wall / double(state.iterations());
+  state.counters["start_cpu_ms"] = cpu / double(state.iterations());
 }
 
 void RegisterAll() {

@@ -5,6 +5,7 @@
 #include <SDL/SDL_ttf.h>
 
 #include "framework/TovColorHelper.h"
+#include "framework/TovImageCache.h"
 #include "framework/TovInputHelper.h"
 #include "framework/TovLogger.h"
 
@@ -96,6 +97,7 @@ void TAppContainer::DestroyWindow(int32_t index) {
 
 void TAppContainer::Finalize() {
   DestroyWindow(-1);
+  TovImageCache::Clear();
   if (Finalized) return;
   Finalized = true;
   if (AudioOpen) Mix_CloseAudio();

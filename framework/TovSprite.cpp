@@ -3,6 +3,7 @@
 #include <SDL/SDL_image.h>
 
 #include "framework/Pixels.h"
+#include "framework/TovImageCache.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovInputHelper.h"
 #include "framework/TovLogger.h"
@@ -45,7 +46,7 @@ bool TovSprite::LoadImage(const std::string& fileName, const TovRect& clip) {
     Logger().LogMessage("File not found: " + path, TovLogLevel::Error);
     return false;
   }
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = TovImageCache::Decode(path);
   if (!loaded) {
     Logger().LogMessage("Cannot decode image " + path + ": " + IMG_GetError(), TovLogLevel::Error);
     return false;

@@ -1,5 +1,9 @@
 #include "framework/TovTrueTypeFont.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "framework/Pixels.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovLogger.h"
@@ -88,6 +92,11 @@ int32_t Aligned(TovAlign align, int32_t given, int32_t targetSize, int32_t textS
     default: return given;
   }
 }
+// The handles open now, by file and size; a handle closes with its last font.
+std::map<std::string, std::weak_ptr<TTF_Font>>& OpenFonts() {
+  static std::map<std::string, std::weak_ptr<TTF_Font>> open;
+  return open;
+}
 }  // namespace
 
 TovTrueTypeFont::~TovTrueTypeFont() {
@@ -104,14 +113,22 @@ void TovTrueTypeFont::LoadFont(const std::string& fileName, int size) {
     Logger().LogMessage("File not found: " + path, TovLogLevel::Error);
     return;
   }
-  TTF_Font* opened = size > 0 ? TTF_OpenFont(path.c_str(), size) : nullptr;
-  if (!opened) {
-    const std::string reason =
-        size > 0 ? TTF_GetError() : "point size " + std::to_string(size) + " is not positive";
-    Logger().LogMessage("Cannot open font " + path + ": " + reason, TovLogLevel::Error);
-    return;
+  // Every font of one file and size shares one open handle: the style is set on
+  // the handle before each use, so sharing changes no text.
+  const std::string key = path + '\n' + std::to_string(size);
+  std::shared_ptr<TTF_Font> shared = OpenFonts()[key].lock();
+  if (!shared) {
+    TTF_Font* opened = size > 0 ? TTF_OpenFont(path.c_str(), size) : nullptr;
+    if (!opened) {
+      const std::string reason =
+          size > 0 ? TTF_GetError() : "point size " + std::to_string(size) + " is not positive";
+      Logger().LogMessage("Cannot open font " + path + ": " + reason, TovLogLevel::Error);
+      return;
+    }
+    shared.reset(opened, CloseFontHandle);
+    OpenFonts()[key] = shared;
   }
-  Handle.reset(opened, CloseFontHandle);
+  Handle = shared;
   SizeKnown = false;
   NeedsRender = true;
   SetStyle(TovFontStyle::Normal);

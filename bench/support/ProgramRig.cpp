@@ -78,14 +78,18 @@ TProgramRig::~TProgramRig() {
   fs::remove_all(Root);
 }
 
-void TProgramRig::Restart() {
+void TProgramRig::Restart(double& startWall, double& startCpu) {
   Body->Shutdown();
   Body.reset();
   Shell() = TShellState();
   FrameworkShutdown();
+  auto wall = std::chrono::steady_clock::now();
+  double cpu = ThreadCpuNanoseconds();
   FrameworkStartup();
   Body.reset(new TProgram());
   if (!Body->Startup()) std::abort();
+  startCpu = (ThreadCpuNanoseconds() - cpu) / 1e6;
+  startWall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
   Display()->FrameLimit = false;
 }
 

@@ -19,9 +19,10 @@ class TProgramRig {
   static void StopAll();
 
   TProgram& Program() { return *Body; }
-  // Frees the program and starts it again, the window staying open in between as
-  // the framework does not close it: the start-up behind the loading screen.
-  void Restart();
+  // Frees the program and the framework, then starts both again; `startWall` and
+  // `startCpu` get the milliseconds the start alone took (the shut-down waits for
+  // SDL's audio thread and does not count).
+  void Restart(double& startWall, double& startCpu);
   // Puts the program on a screen in a language, the pointer resting at (x, y),
   // and runs a few frames so that caches and hover pictures settle.
   void Show(TActiveScreen screen, TLanguage language, int32_t x, int32_t y);

@@ -116,8 +116,11 @@ TEST_F(ButtonTest, SharedResourcesAreDecodedOnceAndOutliveTheBorrowersFont) {
     EXPECT_EQ(other.Sprite->Image, templ->Sprite->Image);
     EXPECT_TRUE(other.Sprite->SharesImage);
     EXPECT_EQ(other.Font->FontHandle(), templ->Font->FontHandle());
-    other.LoadFont(DefaultFontFile(), 12);  // its own handle, as the menus do
-    EXPECT_NE(other.Font->FontHandle(), templ->Font->FontHandle());
+    other.LoadFont(DefaultFontFile(), 12);  // loaded again, as the menus do: still one handle
+    EXPECT_EQ(other.Font->FontHandle(), templ->Font->FontHandle());
+    TovButton larger;
+    larger.LoadFont(DefaultFontFile(), 13);
+    EXPECT_NE(larger.Font->FontHandle(), templ->Font->FontHandle()) << "one handle per file and size";
     other.Caption = "Spiele";
     other.Draw();
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Pixels.h"
+#include "framework/TovImageCache.h"
 #include "framework/TovInputHelper.h"
 #include "framework/TovSprite.h"
 #include "graphics/GraphicsFixtures.h"
@@ -142,6 +143,28 @@ TEST_F(SpriteTest, AutoFormatKeepsAlphaOnlyForPicturesThatHaveIt) {
     EXPECT_EQ(sprite.Image->format->Amask != 0, c.alpha) << c.file;
     EXPECT_EQ(sprite.Image->format->BitsPerPixel, 32);
   }
+}
+
+TEST_F(SpriteTest, AFileIsDecodedOnceAndEachSpriteGetsItsOwnCopy) {
+  uint64_t decoded = TovImageCache::DecodeCount();
+  TovSprite first, second;
+  ASSERT_TRUE(first.LoadImage(pic));
+  ASSERT_TRUE(second.LoadImage(pic));
+  EXPECT_EQ(TovImageCache::DecodeCount(), decoded + 1);
+  ASSERT_NE(first.Image, second.Image) << "each sprite owns and converts its own picture";
+  for (int y = 0; y < first.Image->h; ++y)
+    for (int x = 0; x < first.Image->w; ++x) ASSERT_EQ(GetPixel(first.Image, x, y), GetPixel(second.Image, x, y));
+  EXPECT_EQ(first.Image->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY), second.Image->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY));
+  first.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  EXPECT_EQ(first.Image->format->Amask, 0u);
+  EXPECT_NE(second.Image->format->Amask, 0u) << "converting one leaves the other as it was";
+
+  // A file written anew is decoded anew.
+  tree->WriteFile("resources/images/pic.png", TestPng(20, 10));
+  TovSprite third;
+  ASSERT_TRUE(third.LoadImage(pic));
+  EXPECT_EQ(TovImageCache::DecodeCount(), decoded + 2);
+  EXPECT_EQ(third.ImageWidth(), 20);
 }
 
 TEST_F(SpriteTest, ConversionHappensOnceAndNeedsAnImage) {
