@@ -5,11 +5,20 @@
 #include "framework/TovLogger.h"
 
 namespace {
+// Counts the times SDL_ttf was shut down; a handle opened before the latest
+// shut-down belongs to a library that no longer exists.
+uint32_t gLibrarySession = 0;
+
 // Closes a handle when its last font lets go of it. After TTF_Quit the handle's
-// library is gone and closing it would touch freed memory, so it is left alone.
-void CloseFontHandle(TTF_Font* handle) {
-  if (handle && TTF_WasInit()) TTF_CloseFont(handle);
-}
+// library is gone and closing it would touch freed memory, so it is left alone,
+// also when SDL_ttf has been started again since (a font that outlived a
+// framework shut-down, such as one kept by a game for the whole run).
+struct CloseFontHandle {
+  uint32_t session;
+  void operator()(TTF_Font* handle) const {
+    if (handle && TTF_WasInit() && session == gLibrarySession) TTF_CloseFont(handle);
+  }
+};
 
 struct DecodedText {
   std::u16string units;  // zero-terminated UCS-2, as SDL_ttf's UNICODE calls want it
@@ -90,6 +99,8 @@ int32_t Aligned(TovAlign align, int32_t given, int32_t targetSize, int32_t textS
 }
 }  // namespace
 
+void TovFontLibraryClosing() { ++gLibrarySession; }
+
 TovTrueTypeFont::~TovTrueTypeFont() {
   if (Rendered) SDL_FreeSurface(Rendered);
 }
@@ -111,7 +122,7 @@ void TovTrueTypeFont::LoadFont(const std::string& fileName, int size) {
     Logger().LogMessage("Cannot open font " + path + ": " + reason, TovLogLevel::Error);
     return;
   }
-  Handle.reset(opened, CloseFontHandle);
+  Handle.reset(opened, CloseFontHandle{gLibrarySession});
   SizeKnown = false;
   NeedsRender = true;
   SetStyle(TovFontStyle::Normal);

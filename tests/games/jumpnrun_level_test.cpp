@@ -211,3 +211,24 @@ TEST(LevelNumbers, AcceptDecimalIntegersWithinTheBoundOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game lives for the whole process, longer than one start of the framework:
+// loading again after a restart must not close the font of the finished session.
+TEST_F(JumpAndRunLevelTest, LoadsAgainAfterTheFrameworkRestarted) {
+  Game().LoadLevel();
+  ASSERT_TRUE(Game().Font->HasFont());
+  FrameworkShutdown();
+  FrameworkStartup();
+  ASSERT_TRUE(App->CreateWindow(800, 600, 32, false));
+  display = Display();
+  display->FrameLimit = false;
+  Game().LoadLevel();
+  EXPECT_TRUE(Game().HasLevel());
+  EXPECT_TRUE(Game().Font->HasFont());
+  Game().Start();
+  Game().Draw();
+}
+
+}  // namespace
