@@ -164,18 +164,24 @@ void TGame::Finish() {
   Paused = true;
 }
 
+bool TGame::LevelEndReached() const {
+  return kLevelEndX - Level->ImageWidth() >= Level->Position.x;
+}
+
 void TGame::Update() {
   if (!HasLevel()) return;
-  Clock.RunDue([](TTickKind kind) {
+  Clock.RunDue([this](TTickKind kind) {
     if (kind == TTickKind::Jump) {
       JumpTick();
-    } else {
+    } else if (!LevelEndReached()) {
+      // Scroll ticks due after the end in the same frame are dropped: the
+      // level stops exactly at its end, whatever the frame timing.
       ScrollTick();
       AnimationTick();
     }
   });
   CollectTouchedCoins();
-  if (kLevelEndX - Level->ImageWidth() >= Level->Position.x) Finish();
+  if (LevelEndReached()) Finish();
   HandleInput();
 }
 

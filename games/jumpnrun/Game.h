@@ -85,6 +85,8 @@ class TGame {
  private:
   TGame() = default;
   void LoadLevelFile();
+  // The level picture's right edge has reached x = 800.
+  bool LevelEndReached() const;
   void LoadFontAndSign();
   void CollectTouchedCoins();
   void HandleInput();

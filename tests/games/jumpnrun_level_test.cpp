@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "JumpAndRunFixture.h"
+#include "support/JumpAndRunFixture.h"
 #include "games/jumpnrun/LevelFile.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the profile once per completed run, and the panels' fixed places.
 #include <string>
 
-#include "JumpAndRunFixture.h"
+#include "support/JumpAndRunFixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "JumpAndRunFixture.h"
+#include "support/JumpAndRunFixture.h"
 #include "framework/TovKeys.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/jumpnrun/TickClock.h"
@@ -189,9 +189,8 @@ TEST_F(JumpAndRunPlayTest, TheRunEndsWhenThePicturesRightEdgeReachesEightHundred
   }
   ASSERT_TRUE(Game().Finished);
   EXPECT_TRUE(Game().Paused);
-  // The end test runs after the frame's ticks: at most one tick past the edge.
-  EXPECT_LE(Game().Level->Position.x, -200);
-  EXPECT_GE(Game().Level->Position.x, -202);
+  // Exactly at the edge, although frames catch up one or two ticks at a time.
+  EXPECT_EQ(Game().Level->Position.x, -200);
   EXPECT_EQ(Figure().Position.x, -Game().Level->Position.x / 4);
   const int endX = Game().Level->Position.x;
   TestInput::TapKey(SDLK_p);
