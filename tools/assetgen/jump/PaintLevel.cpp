@@ -21,7 +21,7 @@ using namespace LevelArt;
 // The game scrolls the level 2 px and the figure 1 px every second tick of
 // 15 ms, so a run lasts (width - 800) / 2 ticks and ends with the figure at
 // x = (width - 800) / 4. 3760 px give a run of about 22 s that ends with the
-// figure, 60 px wide, at x = 740: still in the window, under the finish arch.
+// figure, 60 px wide, at x = 740: still in the window, just past the finish arch.
 constexpr int kLevelWidth = 3760;
 constexpr double kLandmarkHeight = 270;
 // Where the landmarks stand, west to east; the order of the map decides which.
@@ -29,7 +29,7 @@ constexpr double kLandmarkX[] = {720, 1230, 2090, 2790, 3200};
 constexpr double kRiverFrom = 1600, kRiverTo = 1880;
 constexpr double kParkFrom = 2350, kParkTo = 2580;
 constexpr double kSquareFrom = 3395;
-constexpr double kGateX = 330, kFinishX = 3640;
+constexpr double kGateX = 330, kFinishX = 3610;
 
 // The landmarks sorted by their marker's x on the city map (map.xml), so the
 // walk passes them in the order a visitor meets them going east. Without a
