@@ -1,17 +1,18 @@
 #include "app/GameFactory.h"
 
 #include "games/HostedBasicGame.h"
+#include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/memory/Memory.h"
 
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
   switch (game) {
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
+    case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
     case TActiveGame::QuizGame:
-    case TActiveGame::JumpAndRun:
     case TActiveGame::CoinsCollector:
     case TActiveGame::NoGame: return nullptr;
   }
   return nullptr;
 }
 
-void LoadGames() {}
+void LoadGames() { LoadJumpAndRunLevel(); }

@@ -8,6 +8,7 @@
 #include "framework/TovImageCache.h"
 #include "framework/TovInputHelper.h"
 #include "framework/TovLogger.h"
+#include "framework/TovTrueTypeFont.h"
 
 TAppContainer* App = nullptr;
 TovColorHelper* ColorHelper = nullptr;
@@ -102,7 +103,10 @@ void TAppContainer::Finalize() {
   Finalized = true;
   if (AudioOpen) Mix_CloseAudio();
   AudioOpen = false;
-  if (TTF_WasInit()) TTF_Quit();
+  if (TTF_WasInit()) {
+    TovFontLibraryClosing();
+    TTF_Quit();
+  }
   SDL_Quit();
 }
 

@@ -9,11 +9,20 @@
 #include "framework/TovLogger.h"
 
 namespace {
+// Counts the times SDL_ttf was shut down; a handle opened before the latest
+// shut-down belongs to a library that no longer exists.
+uint32_t gLibrarySession = 0;
+
 // Closes a handle when its last font lets go of it. After TTF_Quit the handle's
-// library is gone and closing it would touch freed memory, so it is left alone.
-void CloseFontHandle(TTF_Font* handle) {
-  if (handle && TTF_WasInit()) TTF_CloseFont(handle);
-}
+// library is gone and closing it would touch freed memory, so it is left alone,
+// also when SDL_ttf has been started again since (a font that outlived a
+// framework shut-down, such as one kept by a game for the whole run).
+struct CloseFontHandle {
+  uint32_t session;
+  void operator()(TTF_Font* handle) const {
+    if (handle && TTF_WasInit() && session == gLibrarySession) TTF_CloseFont(handle);
+  }
+};
 
 struct DecodedText {
   std::u16string units;  // zero-terminated UCS-2, as SDL_ttf's UNICODE calls want it
@@ -99,6 +108,11 @@ std::map<std::string, std::weak_ptr<TTF_Font>>& OpenFonts() {
 }
 }  // namespace
 
+void TovFontLibraryClosing() {
+  ++gLibrarySession;
+  OpenFonts().clear();
+}
+
 TovTrueTypeFont::~TovTrueTypeFont() {
   if (Rendered) SDL_FreeSurface(Rendered);
 }
@@ -115,7 +129,8 @@ void TovTrueTypeFont::LoadFont(const std::string& fileName, int size) {
   }
   // Every font of one file and size shares one open handle: the style is set on
   // the handle before each use, so sharing changes no text.
-  const std::string key = path + '\n' + std::to_string(size);
+  // A handle of an earlier SDL_ttf session is dead: the session is part of the key.
+  const std::string key = path + '\n' + std::to_string(size) + '\n' + std::to_string(gLibrarySession);
   std::shared_ptr<TTF_Font> shared = OpenFonts()[key].lock();
   if (!shared) {
     TTF_Font* opened = size > 0 ? TTF_OpenFont(path.c_str(), size) : nullptr;
@@ -125,7 +140,7 @@ void TovTrueTypeFont::LoadFont(const std::string& fileName, int size) {
       Logger().LogMessage("Cannot open font " + path + ": " + reason, TovLogLevel::Error);
       return;
     }
-    shared.reset(opened, CloseFontHandle);
+    shared.reset(opened, CloseFontHandle{gLibrarySession});
     OpenFonts()[key] = shared;
   }
   Handle = shared;

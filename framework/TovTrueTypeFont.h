@@ -90,3 +90,7 @@ class TovTrueTypeFont {
   int32_t MeasuredWidth = 0, MeasuredHeight = 0;
   int64_t Renders = 0;
 };
+
+// Called by the application container just before it shuts SDL_ttf down: fonts
+// opened until then never close their handles afterwards (the library freed them).
+void TovFontLibraryClosing();

@@ -84,6 +84,13 @@ TovXmlElement TovXmlElement::Child(const std::string& name) const {
 
 bool TovXmlElement::HasText() const { return Valid() && IsText(Wrap(Node).first_child()); }
 
+bool TovXmlElement::HasTextAmongChildren() const {
+  if (!Valid()) return false;
+  for (pugi::xml_node child : Wrap(Node).children())
+    if (IsText(child)) return true;
+  return false;
+}
+
 std::string TovXmlElement::FirstChildText() const {
   return HasText() ? Utf8ToLatin1(Wrap(Node).first_child().value()) : "";
 }

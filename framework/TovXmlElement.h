@@ -26,6 +26,9 @@ class TovXmlElement {
   std::string FirstChildText() const;
   // True when the first child node is text or CDATA.
   bool HasText() const;
+  // True when any direct child node is text or CDATA (the reader keeps no text
+  // that is only whitespace), i.e. the element holds more than child elements.
+  bool HasTextAmongChildren() const;
 
   // Attributes in the order the framework defines for them: shorter names first,
   // names of equal length by UTF-16 code unit.

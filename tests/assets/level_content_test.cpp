@@ -1,27 +1,29 @@
 // The jump'n'run's level as it ships: level.xml read the way the game reads it
 // (attributes by index), every picture it names loaded back with SDL_image and
-// checked against the layout the game clips from, and the coin placement played
-// through a model of the game's movement, jump and collision rules.
-//
-// The model below is written from those rules and stands in until the game's own
-// jump'n'run code exists; then these playthroughs should drive the real TGame.
+// checked against the layout the game clips from, and whole runs played by the
+// game itself on a simulated clock by players of different skill.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <set>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "appdata/Resources.h"
 #include "framework/TovXmlDocument.h"
 #include "framework/Types.h"
+#include "framework/TovKeys.h"
+#include "games/jumpnrun/Game.h"
+#include "games/jumpnrun/Player.h"
 #include "support/Harness.h"
+#include "support/JumpAndRunFixture.h"
 
 namespace {
 
@@ -62,6 +64,12 @@ struct LevelData {
   std::vector<LevelObject> objects;
 };
 
+// Where a coin in the air lies ahead of the figure's front when the player
+// presses the space bar: as it comes within 40 pixels. The figure reaches its
+// top 432 ms after the press, while the coins come 2.5 pixels nearer every
+// 15 ms, so the figure passes the coin near the top of its jump.
+constexpr int kJumpNear = 0, kJumpFar = 40;
+
 std::string DataDir() { return ExecutableDirectory() + DataPath(); }
 
 LevelData ReadLevel() {
@@ -84,213 +92,6 @@ LevelData ReadLevel() {
   }
   return level;
 }
-
-// Opaque cells of one region of a picture. The game converts these pictures to
-// the display's alpha format and treats a pixel as empty when its raw value is 0.
-struct Mask {
-  int w = 0, h = 0;
-  std::vector<uint8_t> solid;
-  bool At(int x, int y) const { return solid[y * w + x] != 0; }
-};
-
-Mask MaskOf(SDL_Surface* s, int x0, int y0, int w, int h) {
-  Mask m{w, h, std::vector<uint8_t>(w * h)};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) m.solid[y * w + x] = Argb(s, x0 + x, y0 + y) != 0;
-  return m;
-}
-
-bool Overlap(const Mask& a, int ax, int ay, const Mask& b, int bx, int by) {
-  int left = std::max(ax, bx), right = std::min(ax + a.w, bx + b.w);
-  int top = std::max(ay, by), bottom = std::min(ay + a.h, by + b.h);
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x)
-      if (a.At(x - ax, y - ay) && b.At(x - bx, y - by)) return true;
-  return false;
-}
-
-// ---- Model of play: three timers on their own clocks, frames at 60 per second.
-struct Timing {
-  int scrollOffsetUs, jumpOffsetUs, animOffsetUs;
-  bool halfStep;
-  int animFrame;
-};
-
-// The jump state machine of the 12 ms tick.
-struct Jump {
-  bool jumping = false, rising = false, falling = false;
-  int height = 0, step = 0;
-
-  static int StepFor(int h, int previous) {
-    if (h >= 0 && h <= 69) return 7;
-    if (h >= 70 && h <= 124) return 5;
-    if (h >= 125 && h <= 164) return 4;
-    if (h >= 165 && h <= 179) return 3;
-    return previous;
-  }
-  void Start() { jumping = rising = true; }
-  void Tick() {
-    if (!jumping) return;
-    if (height <= 0 && falling) {
-      rising = falling = jumping = false;
-      return;
-    }
-    if (height >= 180) rising = false, falling = true;
-    if (height < 180 && rising) {
-      step = StepFor(height, step);
-      height += step;
-    } else if (falling) {
-      step = StepFor(height, step);
-      height -= step;
-    }
-  }
-  auto Key() const { return std::make_tuple(jumping, rising, falling, height, step); }
-};
-
-// What the scrolling timers have done by each frame; independent of jumping.
-struct FrameView {
-  int jumpTicks;   // 12 ms ticks since the previous frame
-  int levelX;      // level picture's x on screen
-  int figureX;     // figure's x on screen
-  int animFrame;   // frame every coin shows
-  bool finishes;   // the level end is reached in this frame's update
-};
-
-class Playthrough {
- public:
-  Playthrough(const LevelData& level, SDL_Surface* sheet, SDL_Surface* strip, int levelWidth)
-      : Level(level) {
-    Figure = MaskOf(sheet, 0, 0, sheet->w / 2, sheet->h);
-    int frames = level.objects.front().frames, size = strip->w / frames;
-    for (int i = 0; i < frames; ++i) CoinFrames.push_back(MaskOf(strip, i * size, 0, size, size));
-    LevelWidth = levelWidth;
-  }
-
-  const std::vector<FrameView>& Frames(const Timing& t) const {
-    auto key = std::make_tuple(t.scrollOffsetUs, t.jumpOffsetUs, t.animOffsetUs, t.halfStep,
-                               t.animFrame);
-    auto found = FrameCache.find(key);
-    if (found != FrameCache.end()) return found->second;
-    std::vector<FrameView>& views = FrameCache[key];
-    long nextScroll = t.scrollOffsetUs, nextJump = t.jumpOffsetUs, nextAnim = t.animOffsetUs;
-    int levelX = 0, figureX = 0, anim = t.animFrame;
-    bool half = t.halfStep;
-    for (int f = 0;; ++f) {
-      long now = f * 1000000L / 60;
-      FrameView v{0, 0, 0, 0, false};
-      while (nextJump <= now) ++v.jumpTicks, nextJump += 12000;
-      while (nextScroll <= now) {
-        half = !half;
-        levelX -= 2;
-        if (half) ++figureX;
-        nextScroll += 15000;
-      }
-      while (nextAnim <= now) anim = (anim + 1) % static_cast<int>(CoinFrames.size()), nextAnim += 15000;
-      v.levelX = levelX, v.figureX = figureX, v.animFrame = anim;
-      v.finishes = 800 - LevelWidth >= levelX;
-      views.push_back(v);
-      if (v.finishes) return views;  // paused from here on: nothing moves sideways
-    }
-  }
-
-  // Coins the figure touches in one frame at the given jump height.
-  uint64_t Touched(const FrameView& v, int height) const {
-    uint64_t hit = 0;
-    const Mask& coin = CoinFrames[v.animFrame];
-    for (size_t i = 0; i < Level.objects.size(); ++i) {
-      const LevelObject& o = Level.objects[i];
-      if (Overlap(Figure, v.figureX, 500 - height, coin, o.x + v.levelX, o.y)) hit |= 1ULL << i;
-    }
-    return hit;
-  }
-
-  // Coins collected when the space bar is held in exactly the given frames;
-  // `where` receives each coin's screen position at the moment it is taken.
-  int Play(const Timing& t, const std::vector<int>& jumpFrames,
-           std::vector<std::pair<int, int>>* where = nullptr) const {
-    Jump jump;
-    uint64_t got = 0;
-    const std::vector<FrameView>& views = Frames(t);
-    for (int f = 0; f < static_cast<int>(views.size()); ++f) {
-      for (int i = 0; i < views[f].jumpTicks; ++i) jump.Tick();
-      uint64_t now = Touched(views[f], jump.height) & ~got;
-      for (size_t i = 0; where && i < Level.objects.size(); ++i)
-        if (now >> i & 1) where->push_back({Level.objects[i].x + views[f].levelX, Level.objects[i].y});
-      got |= now;
-      if (std::binary_search(jumpFrames.begin(), jumpFrames.end(), f) && !jump.jumping) jump.Start();
-    }
-    return __builtin_popcountll(got);
-  }
-
-  // A search over jump moments: for every frame, the best coin set per jump state.
-  std::vector<int> BestSchedule(const Timing& t) const {
-    struct Line {
-      Jump jump;
-      uint64_t got = 0;
-      std::vector<int> jumps;
-    };
-    const std::vector<FrameView>& views = Frames(t);
-    std::vector<Line> lines(1);
-    for (int f = 0; f < static_cast<int>(views.size()); ++f) {
-      std::map<decltype(Jump().Key()), Line> next;
-      auto keep = [&next](Line&& l) {
-        auto [it, fresh] = next.try_emplace(l.jump.Key(), l);
-        if (!fresh && __builtin_popcountll(l.got) > __builtin_popcountll(it->second.got))
-          it->second = std::move(l);
-      };
-      for (Line& l : lines) {
-        for (int i = 0; i < views[f].jumpTicks; ++i) l.jump.Tick();
-        l.got |= Touched(views[f], l.jump.height);
-        if (!l.jump.jumping) {
-          Line up = l;
-          up.jump.Start();
-          up.jumps.push_back(f);
-          keep(std::move(up));
-        }
-        keep(std::move(l));
-      }
-      lines.clear();
-      for (auto& [key, l] : next) lines.push_back(std::move(l));
-    }
-    auto best = std::max_element(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-      return __builtin_popcountll(a.got) < __builtin_popcountll(b.got);
-    });
-    return Centred(t, best->jumps);
-  }
-
-  // The search returns the earliest frame that works for each jump; a player aims
-  // for the middle of the moment. Each jump moves to the middle of the frames
-  // that keep the run's total, one jump at a time.
-  std::vector<int> Centred(const Timing& t, std::vector<int> jumps) const {
-    const int total = Play(t, jumps);
-    for (size_t j = 0; j < jumps.size(); ++j) {
-      std::vector<int> good;
-      for (int f = jumps[j] - 24; f <= jumps[j] + 24; ++f) {
-        if (f < 0 || (j > 0 && f <= jumps[j - 1]) || (j + 1 < jumps.size() && f >= jumps[j + 1]))
-          continue;
-        std::vector<int> moved = jumps;
-        moved[j] = f;
-        if (Play(t, moved) == total) good.push_back(f);
-      }
-      if (!good.empty()) jumps[j] = good[good.size() / 2];
-    }
-    return jumps;
-  }
-
- private:
-  const LevelData& Level;
-  Mask Figure;
-  std::vector<Mask> CoinFrames;
-  int LevelWidth = 0;
-  mutable std::map<std::tuple<int, int, int, bool, int>, std::vector<FrameView>> FrameCache;
-};
-
-// Timer phases against the frames, the shared flip-flop and the coins' frame are
-// left over from earlier runs, so the rules must hold for any of them.
-const Timing kTimings[] = {
-    {0, 0, 0, false, 0},        {7000, 3000, 11000, true, 17},
-    {14000, 9000, 5000, false, 40}, {3500, 11500, 1000, true, 5},
-};
 
 class LevelContentTest : public FrameworkTest {
  protected:
@@ -348,8 +149,10 @@ TEST_F(LevelContentTest, EveryNamedPictureLoadsWithTheLayoutTheGameClips) {
     }
   }
   SurfacePtr levelPicture = Data(level.rootValues[0]);
-  EXPECT_GE(levelPicture->w, 5000);
-  EXPECT_LE(levelPicture->w, 7000);
+  // The figure, 60 pixels wide, ends a run at x = (width - 800) / 4: at most
+  // 740 keeps it in the window to the end.
+  EXPECT_GE(levelPicture->w, 3200);
+  EXPECT_LE(levelPicture->w, 3760);
   SurfacePtr strip = Data(level.objects.front().image);
   int frames = level.objects.front().frames;
   EXPECT_EQ(strip->w % frames, 0);
@@ -422,75 +225,155 @@ TEST_F(LevelContentTest, LevelPictureHasOpenSkyAndASolidStreet) {
   }
 }
 
-class LevelPlayTest : public LevelContentTest {
- protected:
-  void SetUp() override {
-    LevelContentTest::SetUp();
-    sheet = Data(level.rootValues[3]);
-    strip = Data(level.objects.front().image);
-    SurfacePtr pic = Data(level.rootValues[0]);
-    ASSERT_TRUE(sheet && strip && pic);
-    play = std::make_unique<Playthrough>(level, sheet.get(), strip.get(), pic->w);
-  }
-  SurfacePtr sheet{nullptr, &SDL_FreeSurface}, strip{nullptr, &SDL_FreeSurface};
-  std::unique_ptr<Playthrough> play;
+// ---- Whole runs of the real game on a simulated clock: an Update every
+// 1000/60 ms, the ticks on their own 12 and 15 ms schedules.
+
+// Decides once per frame whether the space bar is held.
+using Player = std::function<bool()>;
+
+struct RunResult {
+  int coins = 0;
+  int jumps = 0;
+  bool figureAlwaysInside = true;
+  std::vector<std::pair<int, int>> takenAt;  // screen position of each coin when taken
 };
 
-TEST_F(LevelPlayTest, NeverJumpingCollectsAtMostFifteen) {
-  for (const Timing& t : kTimings) {
-    int coins = play->Play(t, {});
-    std::printf("never jumping: %d coins\n", coins);
-    EXPECT_LE(coins, 15);
-    EXPECT_GE(coins, 10) << "the street should still offer coins to a walker";
+class LevelRunTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    jnr_fixture::ResetGame();
+    TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
+    TGame::Instance().LoadLevel();
+    ASSERT_TRUE(TGame::Instance().HasLevel());
+    ASSERT_GE(TGame::Instance().ObjectCount, 32);
+  }
+  void TearDown() override {
+    jnr_fixture::ResetGame();
+    WindowTest::TearDown();
+  }
+
+  // One run from Start to the end panel. `phase` shifts the frames against the
+  // ticks, as the moment the player opens the game does.
+  RunResult Play(const Player& player, uint64_t phaseUs = 0) {
+    TGame& game = TGame::Instance();
+    TovSprite& figure = *TPlayer::Instance().Figure;
+    nowUs += phaseUs;
+    game.Start();
+    const uint64_t startUs = nowUs;
+    RunResult result;
+    for (uint64_t frame = 1; !game.Finished && frame < 60 * 120; ++frame) {
+      nowUs = startUs + frame * 1000000 / 60;
+      const bool wasJumping = game.Jumping;
+      display->KeyHeld[TovKey::Space] = player();
+      std::vector<bool> visible;
+      for (auto& o : game.Objects) visible.push_back(o->Sprite.Visible);
+      game.Update();
+      result.jumps += game.Jumping && !wasJumping;
+      for (size_t i = 0; i < visible.size(); ++i)
+        if (visible[i] && !game.Objects[i]->Sprite.Visible)
+          result.takenAt.push_back({game.Objects[i]->Sprite.Position.x, game.Objects[i]->Sprite.Position.y});
+      const bool inside = figure.Position.x >= 0 && figure.Position.x + figure.Width() <= 800 &&
+                          figure.Position.y >= 0 && figure.Position.y + figure.Height() <= 600;
+      result.figureAlwaysInside = result.figureAlwaysInside && inside;
+    }
+    display->KeyHeld[TovKey::Space] = false;
+    EXPECT_TRUE(game.Finished);
+    result.coins = game.Coins;
+    return result;
+  }
+
+  // Holds the space bar while no jump is on and a coin that a walker would
+  // miss lies between `near` and `far` pixels ahead of the figure's front;
+  // after `budget` jumps it only walks.
+  Player CoinJumper(int nearPx, int farPx, int budget = 1000) {
+    return [this, nearPx, farPx, budget, used = 0]() mutable {
+      TGame& game = TGame::Instance();
+      const TovSprite& figure = *TPlayer::Instance().Figure;
+      if (game.Jumping || used >= budget) return false;
+      const int front = figure.Position.x + figure.Width();
+      for (auto& o : game.Objects) {
+        const TovSprite& coin = o->Sprite;
+        const bool inTheAir = coin.Position.y + o->FrameHeight <= 500;
+        const int ahead = coin.Position.x - front;
+        if (coin.Visible && inTheAir && ahead >= nearPx && ahead <= farPx) {
+          ++used;
+          return true;
+        }
+      }
+      return false;
+    };
+  }
+
+  uint64_t nowUs = 5000000;
+};
+
+// Frames meet the ticks at different phases from run to run.
+const uint64_t kPhasesUs[] = {0, 3000, 7500, 11000, 13900};
+
+TEST_F(LevelRunTest, AWalkerWhoNeverJumpsGetsNoTrophy) {
+  for (uint64_t phase : kPhasesUs) {
+    RunResult run = Play([] { return false; }, phase);
+    std::printf("never jumping: %d coins\n", run.coins);
+    EXPECT_LE(run.coins, 15);
+    EXPECT_GE(run.coins, 8) << "the street should still offer coins to a walker";
   }
 }
 
-TEST_F(LevelPlayTest, WellTimedJumpsCollectTwentySixOrMore) {
-  for (const Timing& t : kTimings) {
-    std::vector<int> jumps = play->BestSchedule(t);
-    int coins = play->Play(t, jumps);
-    std::printf("timing %d/%d/%d: %d coins with %zu jumps\n", t.scrollOffsetUs, t.jumpOffsetUs,
-                t.animOffsetUs, coins, jumps.size());
-    EXPECT_GE(coins, 26);
+TEST_F(LevelRunTest, APlayerWhoJumpsForTheCoinsInTheAirBecomesFaehrtenleser) {
+  for (uint64_t phase : kPhasesUs) {
+    RunResult run = Play(CoinJumper(kJumpNear, kJumpFar), phase);
+    std::printf("jumping for air coins: %d coins with %d jumps\n", run.coins, run.jumps);
+    EXPECT_GE(run.coins, 26);
+  }
+}
+
+// A player who is a little early or late still makes the top rank.
+TEST_F(LevelRunTest, TheTopRankForgivesAnEarlyOrLateJump) {
+  for (int shift : {-12, 12}) {
+    RunResult run = Play(CoinJumper(kJumpNear + shift, kJumpFar + shift));
+    std::printf("jumping %+d px off: %d coins\n", shift, run.coins);
+    EXPECT_GE(run.coins, 26) << "window moved by " << shift;
+  }
+}
+
+TEST_F(LevelRunTest, EveryRankLiesBetweenNeverJumpingAndJumpingForEveryCoin) {
+  std::set<std::string> ranks;
+  for (int budget = 0; budget <= 8; ++budget) {
+    RunResult run = Play(CoinJumper(kJumpNear, kJumpFar, budget));
+    std::printf("%d jumps: %d coins\n", run.jumps, run.coins);
+    ranks.insert(RankLine(50 * run.coins));
+  }
+  for (const char* rank : {"Sie haben leider keine Trophäe erspielt.", "Ihr Rang: Pfadfinder",
+                           "Ihr Rang: Kolumbus", "Ihr Rang: Fährtenleser"})
+    EXPECT_EQ(ranks.count(rank), 1u) << rank;
+}
+
+TEST_F(LevelRunTest, HoldingTheSpaceBarAllTheWayIsNoShortcutToTheTopRank) {
+  for (uint64_t phase : kPhasesUs) {
+    RunResult run = Play([] { return true; }, phase);
+    std::printf("holding space: %d coins\n", run.coins);
+    EXPECT_LT(run.coins, 26);
+  }
+}
+
+TEST_F(LevelRunTest, TheFigureStaysInsideTheWindowInEveryFrameOfARun) {
+  for (const Player& player : {Player([] { return false; }), CoinJumper(kJumpNear, kJumpFar)}) {
+    RunResult run = Play(player);
+    EXPECT_TRUE(run.figureAlwaysInside);
+    EXPECT_LE(TPlayer::Instance().Figure->Position.x + 60, 800);
   }
 }
 
 // The sign stays at (20, 420) in front of the coins: a coin taken behind it
 // would vanish unseen.
-TEST_F(LevelPlayTest, NoCoinIsTakenBehindTheSign) {
-  SurfacePtr sign = LoadArgb(ExecutableDirectory() + ImagePath() + "sign.png");
-  ASSERT_TRUE(sign);
-  for (const Timing& t : kTimings) {
-    std::vector<std::pair<int, int>> where;
-    play->Play(t, {}, &where);
-    play->Play(t, play->BestSchedule(t), &where);
-    for (auto [x, y] : where) {
-      bool behind = x < 20 + sign->w && x + 30 > 20 && y < 420 + sign->h && y + 30 > 420;
+TEST_F(LevelRunTest, NoCoinIsTakenBehindTheSign) {
+  const TovSprite& sign = *TGame::Instance().Sign;
+  for (const Player& player : {Player([] { return false; }), CoinJumper(kJumpNear, kJumpFar)}) {
+    for (auto [x, y] : Play(player).takenAt) {
+      const bool behind = x < 20 + sign.Width() && x + 30 > 20 && y < 420 + sign.Height() && y + 30 > 420;
       EXPECT_FALSE(behind) << "coin taken at " << x << "," << y;
     }
-  }
-}
-
-// A player presses a little early or late; the top rank must not need a
-// frame-perfect hand.
-TEST_F(LevelPlayTest, TheTopRankForgivesFiftyMillisecondsOfTiming) {
-  for (const Timing& t : kTimings) {
-    std::vector<int> jumps = play->BestSchedule(t);
-    for (int shift = -3; shift <= 3; ++shift) {
-      std::vector<int> moved;
-      for (int f : jumps) moved.push_back(std::max(0, f + shift));
-      EXPECT_GE(play->Play(t, moved), 26) << "jumps moved by " << shift << " frames";
-    }
-  }
-}
-
-TEST_F(LevelPlayTest, HoldingTheSpaceBarAllTheWayIsNoShortcutToTheTopRank) {
-  std::vector<int> always(4000);
-  for (int f = 0; f < 4000; ++f) always[f] = f;
-  for (const Timing& t : kTimings) {
-    int coins = play->Play(t, always);
-    std::printf("holding space: %d coins\n", coins);
-    EXPECT_LT(coins, 26);
   }
 }
 

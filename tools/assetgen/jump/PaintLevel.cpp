@@ -18,14 +18,18 @@
 namespace {
 using namespace LevelArt;
 
-// 5000 px give a run of (5000 - 800) / 2 scroll ticks, about 31 s.
-constexpr int kLevelWidth = 5000;
+// The game scrolls the level 2 px and the figure 1 px every second tick of
+// 15 ms, so a run lasts (width - 800) / 2 ticks and ends with the figure at
+// x = (width - 800) / 4. 3760 px give a run of about 22 s that ends with the
+// figure, 60 px wide, at x = 740: still in the window, just past the finish arch.
+constexpr int kLevelWidth = 3760;
 constexpr double kLandmarkHeight = 270;
 // Where the landmarks stand, west to east; the order of the map decides which.
-constexpr double kLandmarkX[] = {930, 1640, 2930, 3560, 4190};
-constexpr double kRiverFrom = 2290, kRiverTo = 2680;
-constexpr double kParkFrom = 3120, kParkTo = 3420;
-constexpr double kGateX = 330, kFinishX = 4760;
+constexpr double kLandmarkX[] = {720, 1230, 2090, 2790, 3200};
+constexpr double kRiverFrom = 1600, kRiverTo = 1880;
+constexpr double kParkFrom = 2350, kParkTo = 2580;
+constexpr double kSquareFrom = 3395;
+constexpr double kGateX = 330, kFinishX = 3610;
 
 // The landmarks sorted by their marker's x on the city map (map.xml), so the
 // walk passes them in the order a visitor meets them going east. Without a
@@ -94,7 +98,7 @@ void Buildings(Canvas& c, const std::vector<Landmark>& landmarks, Random& rnd) {
     double from, to;
   };
   std::vector<Gap> gaps = {{0, kGateX + 70}, {kRiverFrom, kRiverTo}, {kParkFrom, kParkTo},
-                          {4330, 4880}, {kLevelWidth, kLevelWidth}};
+                          {kSquareFrom, kLevelWidth}, {kLevelWidth, kLevelWidth}};
   for (size_t i = 0; i < landmarks.size(); ++i) {
     double half = LandmarkWidth(landmarks[i], kLandmarkHeight) / 2;
     gaps.push_back({kLandmarkX[i] - half - 60, kLandmarkX[i] + half + 110});
@@ -131,15 +135,13 @@ void Props(Canvas& c, const LevelFile& level, Random& rnd) {
   Tree(cr, 120, 150, rnd);
   TownGate(cr, kGateX);
   // The park between the third and fourth landmark.
-  for (double x : {30.0, 120.0, 210.0, 280.0}) Tree(cr, kParkFrom + x, rnd.Range(140, 190), rnd);
-  Bench(cr, kParkFrom + 80);
-  Bench(cr, kParkFrom + 250);
+  for (double x : {25.0, 95.0, 165.0, 215.0}) Tree(cr, kParkFrom + x, rnd.Range(140, 190), rnd);
+  Bench(cr, kParkFrom + 60);
+  Bench(cr, kParkFrom + 190);
   // The festival square before the finish.
-  Bunting(cr, 4340, 330, 4620, 330);
-  MarketStall(c, 4420, Palette::Terracotta, "Brezeln");
-  MarketStall(c, 4560, Palette::Pine, "Obst");
+  Bunting(cr, kSquareFrom + 10, 330, kFinishX - 120, 330);
+  MarketStall(c, kSquareFrom + 55, Palette::Terracotta, "Brezeln");
   FinishArch(c, kFinishX);
-  Bunting(cr, kFinishX + 100, 360, 5000, 340);
   for (double x = 560; x < kLevelWidth - 100; x += 420) {
     if (x > kRiverFrom - 30 && x < kRiverTo + 30) continue;
     StreetLamp(cr, x);

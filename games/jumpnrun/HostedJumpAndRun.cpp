@@ -1,0 +1,14 @@
+#include "games/jumpnrun/HostedJumpAndRun.h"
+
+#include "games/jumpnrun/Game.h"
+
+THostedJumpAndRun::THostedJumpAndRun() { TGame::Instance().Start(); }
+
+void THostedJumpAndRun::Frame(const std::function<void()>& between) {
+  TGame& game = TGame::Instance();
+  game.Update();
+  game.Draw();
+  if (between) between();
+}
+
+void LoadJumpAndRunLevel() { TGame::Instance().LoadLevel(); }

@@ -1,0 +1,117 @@
+// The jump'n'run inside the shell with the real level: opened from the games
+// menu, played on a simulated clock, left with the back button, and pictures of
+// a run for a person to look at (build/screenshots/jumpnrun_*.png).
+#include <functional>
+
+#include "appdata/Profile.h"
+#include "games/jumpnrun/Game.h"
+#include "games/jumpnrun/Player.h"
+#include "support/Scenario.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+class JumpAndRunShell : public ScenarioTest {
+ protected:
+  void Open() {
+    Start();
+    TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
+    ClickAt(kButtonX, ButtonY(200));  // Start
+    ClickAt(kButtonX, ButtonY(200));  // Erkunde Dererozi
+    ASSERT_EQ(Screen(), TActiveScreen::InGame);
+    ASSERT_EQ(Game(), TActiveGame::JumpAndRun);
+  }
+
+  // One shell frame, then 1/60 s passes on the game's clock.
+  void Step() {
+    Frames(1);
+    ++frames;
+    nowUs = 1000000 + frames * 1000000 / 60;
+  }
+
+  // Steps with the space bar pressed whenever a coin in the air comes within
+  // 40 pixels of the figure, until `stop` holds or the run ends.
+  void PlayUntil(const std::function<bool()>& stop, bool jumpForCoins = true) {
+    // The press is pumped at the end of the frame and seen by the next one.
+    TGame& game = TGame::Instance();
+    for (int f = 0; f < 60 * 40 && !stop() && !game.Finished; ++f) {
+      if (held) TestInput::ReleaseKey(SDLK_SPACE);
+      held = jumpForCoins && !game.Jumping && AirCoinAhead();
+      if (held) TestInput::PressKey(SDLK_SPACE);
+      Step();
+    }
+  }
+
+  bool AirCoinAhead() const {
+    const TovSprite& figure = *TPlayer::Instance().Figure;
+    for (auto& o : TGame::Instance().Objects) {
+      const int ahead = o->Sprite.Position.x - (figure.Position.x + figure.Width());
+      if (o->Sprite.Visible && o->Sprite.Position.y + 30 <= 500 && ahead >= 0 && ahead <= 40) return true;
+    }
+    return false;
+  }
+
+  void Shot(const std::string& name) { SavePng(Display()->Screen, ScreenshotDir() + name + ".png"); }
+
+  uint64_t nowUs = 1000000, frames = 0;
+  bool held = false;
+};
+
+TEST_F(JumpAndRunShell, TheGamePaintsTheWindowAndARunInProgressShowsThePanel) {
+  Open();
+  PlayUntil([this] { return frames >= 200; });
+  EXPECT_GT(TGame::Instance().Coins, 0);
+  EXPECT_FALSE(TGame::Instance().Finished);
+  Shot("jumpnrun_run");
+  // The panel darkens its corner; the level and backdrop cover the window.
+  TovColor panel = PixelAt(785, 160);
+  EXPECT_LT(panel.r + panel.g + panel.b, 3 * 120);
+}
+
+TEST_F(JumpAndRunShell, PicturesOfAJumpAtItsTopAndOfACoinBeingTaken) {
+  Open();
+  PlayUntil([] { return TGame::Instance().JumpHeight >= 177; });
+  EXPECT_GE(TGame::Instance().JumpHeight, 177);
+  Shot("jumpnrun_jump_top");
+
+  // The frame before a coin in the air is taken shows the figure reaching it.
+  // Runs are deterministic on this clock, so find that frame, then replay.
+  const int before = TGame::Instance().Coins;
+  uint64_t takenAt = 0;
+  PlayUntil([&] {
+    if (TGame::Instance().Coins > before && TPlayer::Instance().Figure->Position.y < 480) takenAt = frames;
+    return takenAt != 0;
+  });
+  ASSERT_NE(takenAt, 0u);
+  Key(SDLK_ESCAPE);
+  nowUs += 5000000;
+  frames = (nowUs - 1000000) * 60 / 1000000;
+  const uint64_t restart = frames;
+  ClickAt(kButtonX, ButtonY(200));
+  ASSERT_EQ(Screen(), TActiveScreen::InGame);
+  PlayUntil([&] { return frames - restart >= takenAt - 1; });
+  Shot("jumpnrun_coin_taken");
+}
+
+TEST_F(JumpAndRunShell, TheEndPanelBooksTheRunOnceAndLeavingEarlyBooksNothing) {
+  Open();
+  PlayUntil([this] { return frames >= 300; });
+  ClickAt(kBackX, kBackY);
+  EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
+  EXPECT_EQ(Profile().Points, 0);
+  EXPECT_EQ(Profile().Trophies, 0);
+
+  ClickAt(kButtonX, ButtonY(200));
+  EXPECT_EQ(TGame::Instance().Coins, 0);
+  PlayUntil([] { return false; });
+  ASSERT_TRUE(TGame::Instance().Finished);
+  for (int f = 0; f < 30; ++f) Step();
+  Shot("jumpnrun_end_panel");
+  EXPECT_GE(TGame::Instance().Coins, 26);
+  EXPECT_EQ(Profile().Points, TGame::Instance().Score);
+  EXPECT_EQ(Profile().Trophies, 1);
+  // The figure has arrived in the window.
+  EXPECT_LE(TPlayer::Instance().Figure->Position.x + 60, 800);
+}
+
+}  // namespace
