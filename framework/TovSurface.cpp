@@ -69,6 +69,7 @@ bool TovSurface::SetVideoMode(int32_t width, int32_t height, int32_t bits, bool 
     return false;
   }
   SetCaption(Name);
+  Presenter.Invalidate();
   return true;
 }
 
@@ -90,7 +91,7 @@ void TovSurface::Flip() {
 }
 
 void TovSurface::FlipWithoutDelay() {
-  if (Screen) SDL_Flip(Screen);
+  if (Screen) Presenter.Present(Screen);
   PumpEvents();
 }
 
@@ -166,6 +167,9 @@ void TovSurface::PumpEvents() {
       case SDL_QUIT:
         if (App && Screen) App->Stop();
         break;
+      // The window's contents were lost or covered: the next frame goes out whole.
+      case SDL_VIDEOEXPOSE:
+      case SDL_ACTIVEEVENT: Presenter.Invalidate(); break;
       default: break;
     }
   }

@@ -9,6 +9,7 @@
 
 #include "framework/TovFramePacer.h"
 #include "framework/TovObject.h"
+#include "framework/TovPresenter.h"
 #include "framework/Types.h"
 
 enum class TovVideoType : uint8_t { NotSet = 0, Detect = 1, Hardware = 2, Software = 3 };
@@ -80,6 +81,10 @@ class TovSurface : public TovObject {
   std::string CaptionText;
   std::string IconFileName;
   TovFramePacer Pacer;
+
+ public:
+  // Sends each frame's changes to the window (see TovPresenter).
+  TovPresenter Presenter;
 };
 
 // The one display window, or nullptr before CreateWindow and after DestroyWindow

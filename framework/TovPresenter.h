@@ -1,0 +1,41 @@
+// Sends a frame to the window showing only what changed since the last frame it
+// sent. It keeps a copy of the last presented frame; each new frame is compared
+// with it in bands of rows, and only the bands' changed spans go out
+// (SDL_UpdateRects). A frame equal to the last one sends nothing; a frame that
+// changed over most of the window goes out whole. A hardware double-buffered
+// screen is flipped as usual.
+#pragma once
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+class TovPresenter {
+ public:
+  // Rows compared and sent together: small enough that a moving pointer's hover
+  // or a ticking clock sends a few thousand pixels, large enough to keep the
+  // number of rectangles (one X request each) low.
+  static constexpr int kBandRows = 16;
+
+  TovPresenter() = default;
+  ~TovPresenter();
+  TovPresenter(const TovPresenter&) = delete;
+  TovPresenter& operator=(const TovPresenter&) = delete;
+
+  void Present(SDL_Surface* screen);
+  // The next frame goes out whole (a new video mode, the window exposed again).
+  void Invalidate() { Whole = true; }
+  // Compares the screen with the last presented frame, keeps it as the new last
+  // one, and fills Changed; true when the whole frame must go out instead.
+  bool Compare(SDL_Surface* screen);
+
+  std::vector<SDL_Rect> Changed;
+  // Pixels sent by the last Present (for tests and benchmarks).
+  uint64_t LastSentPixels = 0;
+
+ private:
+  void KeepWhole(SDL_Surface* screen);
+  SDL_Surface* Last = nullptr;
+  bool Whole = true;
+};

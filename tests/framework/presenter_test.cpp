@@ -1,0 +1,69 @@
+// What the presenter sends: nothing for a repeated frame, the changed spans band
+// by band, the whole frame when most of it changed or after an invalidation.
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+
+#include "framework/Pixels.h"
+#include "framework/TovPresenter.h"
+
+namespace {
+
+struct Screen {
+  Screen() : s(SDL_CreateRGBSurface(SDL_SWSURFACE, 200, 100, 32, 0xFF0000, 0xFF00, 0xFF, 0)) {
+    SDL_FillRect(s, nullptr, 0x336699);
+  }
+  ~Screen() { SDL_FreeSurface(s); }
+  SDL_Surface* s;
+};
+
+TEST(Presenter, SendsOnlyTheChangedSpansOfEachBand) {
+  struct Case {
+    const char* name;
+    TovRect paint;  // what changes between the two frames
+    std::vector<SDL_Rect> expected;
+  } cases[] = {
+      {"nothing", {0, 0, 0, 0}, {}},
+      {"one pixel", {37, 5, 1, 1}, {{37, 0, 1, 16}}},
+      {"a box across two bands", {10, 12, 30, 8}, {{10, 0, 30, 16}, {10, 16, 30, 16}}},
+      {"the last band is short", {190, 98, 10, 2}, {{190, 96, 10, 4}}},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    TovPresenter presenter;
+    EXPECT_TRUE(presenter.Compare(screen.s)) << "the first frame goes out whole";
+    FillRect(screen.s, c.paint, 0xFFFFFF);
+    EXPECT_FALSE(presenter.Compare(screen.s)) << c.name;
+    ASSERT_EQ(presenter.Changed.size(), c.expected.size()) << c.name;
+    for (size_t i = 0; i < c.expected.size(); ++i) {
+      const SDL_Rect &got = presenter.Changed[i], &want = c.expected[i];
+      EXPECT_EQ(std::make_tuple(got.x, got.y, got.w, got.h), std::make_tuple(want.x, want.y, want.w, want.h))
+          << c.name << " rect " << i;
+    }
+    EXPECT_FALSE(presenter.Compare(screen.s));
+    EXPECT_TRUE(presenter.Changed.empty()) << c.name << ": the same frame again sends nothing";
+  }
+}
+
+TEST(Presenter, MostOfTheWindowChangedOrInvalidatedGoesOutWhole) {
+  Screen screen;
+  TovPresenter presenter;
+  presenter.Compare(screen.s);
+  FillRect(screen.s, MakeRect(0, 0, 200, 70), 0x000000);
+  EXPECT_TRUE(presenter.Compare(screen.s));
+  presenter.Invalidate();
+  EXPECT_TRUE(presenter.Compare(screen.s));
+  EXPECT_FALSE(presenter.Compare(screen.s));
+}
+
+TEST(Presenter, ANewWindowSizeStartsAfresh) {
+  Screen small;
+  TovPresenter presenter;
+  presenter.Compare(small.s);
+  SDL_Surface* large = SDL_CreateRGBSurface(SDL_SWSURFACE, 300, 120, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  EXPECT_TRUE(presenter.Compare(large));
+  EXPECT_FALSE(presenter.Compare(large));
+  SDL_FreeSurface(large);
+}
+
+}  // namespace
