@@ -81,8 +81,8 @@ std::string TMapPoint::InfoLine(int k) const {
 }
 
 void TMapPoint::DrawInfo() {
-  if (!Marker.Visible) return;
-  Hovered = PointerOver();
+  // A hidden marker is under no pointer; it shows its normal frame when it returns.
+  Hovered = Marker.Visible && PointerOver();
   Marker.SetClipRect(Hovered ? Info.HoverRect : Info.NormalRect);
   if (!Hovered) return;
   Panel.Alpha = MapOverlayAlpha();
