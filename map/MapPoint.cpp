@@ -74,10 +74,18 @@ bool TMapPoint::PointerOver() const {
 
 bool TMapPoint::Clicked() const { return PointerOver() && InputHelper && InputHelper->Mouse->LeftReleased(); }
 
-std::string TMapPoint::InfoLine(int k) const {
-  const size_t start = InfoLineLength * static_cast<size_t>(k);
-  if (k < 0 || k >= InfoLineCount || Info.InfoText.size() <= start) return "";
-  return Info.InfoText.substr(start, InfoLineLength);
+void TMapPoint::PrepareTexts() {
+  for (int k = 0; k < InfoLineCount; ++k) {
+    const size_t start = InfoLineLength * static_cast<size_t>(k);
+    InfoLines[k] = start < Info.InfoText.size() ? Info.InfoText.substr(start, InfoLineLength) : "";
+  }
+  TitleWidth = TitleFont.MeasureWidth(Info.Title);
+  HintWidth = TextFont.MeasureWidth(ClickHint);
+}
+
+const std::string& TMapPoint::InfoLine(int k) const {
+  static const std::string kNone;
+  return k >= 0 && k < InfoLineCount ? InfoLines[k] : kNone;
 }
 
 void TMapPoint::DrawInfo() {
@@ -103,18 +111,17 @@ void TMapPoint::PlacePanel() {
 
 void TMapPoint::DrawPanelTexts() {
   const int32_t x = Panel.Position.x, y = Panel.Position.y, width = Panel.Width();
-  TitleFont.DrawText(MakeVector2i(x + (width - TitleFont.MeasureWidth(Info.Title)) / 2, y + kTitleY), Info.Title,
-                     TovAlign::None, TovAlign::None);
+  TitleFont.DrawText(MakeVector2i(x + (width - TitleWidth) / 2, y + kTitleY), Info.Title, TovAlign::None,
+                     TovAlign::None);
   PanelLine(x + kTextX, x + width - kTextX, y + kSeparatorY);
   PanelLine(x + kTextX, x + width - kTextX, y + kSeparatorY + 1);
   if (Info.Clickable) PanelLine(x + kTextX, x + width - kTextX, y + kLowerLineY);
   for (int k = 0; k < InfoLineCount; ++k) {
-    const std::string line = InfoLine(k);
-    if (line.empty()) break;
-    LineFonts[k].DrawText(MakeVector2i(x + kTextX, y + kFirstLineY + kLineSpacing * k), line, TovAlign::None,
-                          TovAlign::None);
+    if (InfoLines[k].empty()) break;
+    LineFonts[k].DrawText(MakeVector2i(x + kTextX, y + kFirstLineY + kLineSpacing * k), InfoLines[k],
+                          TovAlign::None, TovAlign::None);
   }
   if (Info.Clickable)
-    TextFont.DrawText(MakeVector2i(x + (width - TextFont.MeasureWidth(ClickHint)) / 2, y + kHintY), ClickHint,
-                      TovAlign::None, TovAlign::None);
+    TextFont.DrawText(MakeVector2i(x + (width - HintWidth) / 2, y + kHintY), ClickHint, TovAlign::None,
+                      TovAlign::None);
 }

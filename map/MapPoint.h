@@ -71,8 +71,12 @@ class TMapPoint {
   // Hover frame of a visible marker and, while the pointer is on it, the panel.
   void DrawInfo();
 
-  // The text of info line k (0-based): "" when the text does not reach it.
-  std::string InfoLine(int k) const;
+  // Cuts the info text into its lines and measures title and click hint, so that
+  // drawing a panel builds no text; called once Info holds the point's data.
+  void PrepareTexts();
+  // The text of info line k (0-based) as PrepareTexts cut it: "" when the text
+  // does not reach it.
+  const std::string& InfoLine(int k) const;
 
   TovTrueTypeFont TitleFont;  // 10 pt bold black
   TovTrueTypeFont TextFont;   // 9 pt black, the click hint
@@ -88,4 +92,6 @@ class TMapPoint {
   // One font per info line, on TextFont's handle: each keeps its own rendering,
   // so an open panel costs blits, not text renderings, from its second frame on.
   std::array<TovTrueTypeFont, InfoLineCount> LineFonts;
+  std::array<std::string, InfoLineCount> InfoLines;
+  int32_t TitleWidth = 0, HintWidth = 0;
 };

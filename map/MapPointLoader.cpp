@@ -88,6 +88,7 @@ std::unique_ptr<TMapPoint> MakePoint(const TovXmlElement& node) {
   point->LoadPictures();
   info.Position.y += kMapTop;
   info.InfoText = InfoText(node);
+  point->PrepareTexts();
   return point;
 }
 }  // namespace
