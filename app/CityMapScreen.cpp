@@ -1,7 +1,25 @@
 #include "app/CityMapScreen.h"
 
+#include <memory>
+
 #include "app/FilterStrip.h"
 #include "app/ShellState.h"
+#include "appdata/Resources.h"
+#include "map/CategorySwitches.h"
+#include "map/Map.h"
+
+namespace {
+std::unique_ptr<TMap> gMap;
+}  // namespace
+
+void LoadCityMap() {
+  ShowAllCategories();
+  gMap.reset(new TMap(ImagePath() + "stadtplan.png"));
+}
+
+TMap* CityMapObject() { return gMap.get(); }
+
+void FreeCityMap() { gMap.reset(); }
 
 // Both map screens share the one strip; the plain map's screen looks after it.
 void TCityMapScreen::Load() {
@@ -12,10 +30,19 @@ void TCityMapScreen::SetTexts() {
   if (!FromGame) FilterStrip().SetTexts();
 }
 
-// The city map joins here; until then the screen shows the shell's frame only.
-void TCityMapScreen::Handle() {}
-bool TCityMapScreen::InMapView() const { return true; }
-void TCityMapScreen::ShowMapView() {}
+void TCityMapScreen::Handle() {
+  if (gMap) gMap->Update();
+}
+
+void TCityMapScreen::AfterHeader() {
+  if (gMap) FilterStrip().Handle(*gMap);
+}
+
+bool TCityMapScreen::InMapView() const { return !gMap || gMap->Mode == TMapMode::MapView; }
+
+void TCityMapScreen::ShowMapView() {
+  if (gMap) gMap->Mode = TMapMode::MapView;
+}
 
 void TCityMapScreen::Back() {
   if (!InMapView())

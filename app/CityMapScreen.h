@@ -1,10 +1,14 @@
 // The city-map screens: the plain one from the main menu, and the one a game's
-// joker opens. 120 frames a second keep dragging smooth. Back closes an open
-// panorama or detail picture, else leaves; Escape does the same on the plain map
-// and drops the game on the joker's map.
+// joker opens. Both show the one city map of the run (created behind the loading
+// screen, kept until the end, so its scroll position and open view survive every
+// visit) with the filter strip over the header. 120 frames a second keep
+// dragging smooth. Back closes an open panorama or detail picture, else leaves;
+// Escape does the same on the plain map and drops the game on the joker's map.
 #pragma once
 
 #include "app/Screen.h"
+
+class TMap;
 
 class TCityMapScreen : public TScreen {
  public:
@@ -14,6 +18,7 @@ class TCityMapScreen : public TScreen {
   void Load() override;
   void SetTexts() override;
   void Handle() override;
+  void AfterHeader() override;
   void Back() override;
   void Escape() override;
   // The map shows its plain view (no panorama or detail picture open).
@@ -25,3 +30,11 @@ class TCityMapScreen : public TScreen {
   void ReturnToGame();
   const bool FromGame;
 };
+
+// Creates the one city map from images/stadtplan.png and data/map.xml, with every
+// category shown (start-up, the loading screen's map step).
+void LoadCityMap();
+// The city map, or nullptr before LoadCityMap and after FreeCityMap.
+TMap* CityMapObject();
+// Frees it (the program's shut-down, and tests between runs).
+void FreeCityMap();

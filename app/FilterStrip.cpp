@@ -1,16 +1,46 @@
 #include "app/FilterStrip.h"
 
+#include <array>
 #include <memory>
 
+#include "app/Screen.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
+#include "map/CategorySwitches.h"
+#include "map/Map.h"
 
 namespace {
 std::unique_ptr<TFilterStrip> gStrip;
 
+// button_s.png: top row a switch that is off, bottom row one that is on; left
+// column plain, right column under the pointer.
+const TovRect kOff{0, 0, 105, 25}, kOffHover{105, 0, 105, 25};
+const TovRect kOn{0, 25, 105, 25}, kOnHover{105, 25, 105, 25};
+// switch.png and search.png: plain at x 0, under the pointer at x 40.
+const TovRect kSymbol{0, 0, 40, 40}, kSymbolHover{40, 0, 40, 40};
+
+struct TFilter {
+  TovButton* button;
+  bool* shown;
+};
+
+// Toggles on a click, then draws the picture of the switch's new state.
+void FilterStep(const TFilter& f) {
+  if (f.button->Clicked()) *f.shown = !*f.shown;
+  const bool over = f.button->MouseOver();
+  f.button->SetClipRect(*f.shown ? (over ? kOnHover : kOn) : (over ? kOffHover : kOff));
+}
+
+// Draws first, then picks the picture for the next frame; true when clicked.
+bool SymbolStep(TovSprite& symbol) {
+  symbol.Draw();
+  symbol.SetClipRect(symbol.MouseOver() ? kSymbolHover : kSymbol);
+  return symbol.Clicked();
+}
+
 void SetUpOverlaySprite(TovSprite& sprite, const char* file, TovVector2i position) {
-  sprite.LoadImage(ImagePath() + file, MakeRect(0, 0, 40, 40));
+  sprite.LoadImage(ImagePath() + file, kSymbol);
   sprite.Position = position;
   sprite.SetColorKeyFromPixel(MakeVector2i(0, 0));
   sprite.Alpha = 225;
@@ -18,7 +48,7 @@ void SetUpOverlaySprite(TovSprite& sprite, const char* file, TovVector2i positio
 }
 
 void SetUpFilterButton(TovButton& button, int32_t x, int32_t y) {
-  button.LoadImage(ImagePath() + "button_s.png", MakeRect(0, 0, 105, 25));
+  button.LoadImage(ImagePath() + "button_s.png", kOff);
   button.LoadFont(DefaultFontFile(), 10);
   button.Position = MakeVector2i(x, y);
 }
@@ -65,4 +95,30 @@ void TFilterStrip::SetTexts() {
   int32_t labelX = Settings.Language == TLanguage::German ? 0 : 26;
   LeftMapLabel.SetClipRect(MakeRect(labelX, 0, 13, 66));
   RightMapLabel.SetClipRect(MakeRect(labelX + 13, 0, 13, 66));
+}
+
+void TFilterStrip::Handle(TMap& map) {
+  if (map.Mode == TMapMode::MapView) {
+    DrawShadeBox(148, 4, Settings.Width - 160, 68);
+    ButtonsStep(map.FilterPanel);
+  }
+  if (SymbolStep(Switch)) map.FilterPanel = !map.FilterPanel;
+  SymbolStep(Search);  // a click does nothing yet
+}
+
+// Each profile button is a second handle on one of the six switches.
+void TFilterStrip::ButtonsStep(bool profiles) {
+  const std::array<TFilter, 6> categories = {{{&Sights, &ShowSights},   {&Nightlife, &ShowNightlife},
+                                {&Restaurants, &ShowRestaurants}, {&Shops, &ShowShops},
+                                {&Culture, &ShowCulture}, {&Leisure, &ShowLeisure}}};
+  const std::array<TFilter, 6> visitors = {{{&Tourist, &ShowSights},     {&GoingOut, &ShowNightlife},
+                              {&EatingOut, &ShowRestaurants}, {&Family, &ShowShops},
+                              {&Businessman, &ShowLeisure}, {&Student, &ShowCulture}}};
+  const std::array<TFilter, 6>& shown = profiles ? visitors : categories;
+  if (profiles) {
+    LeftMapLabel.Draw();
+    RightMapLabel.Draw();
+  }
+  for (const TFilter& f : shown) FilterStep(f);
+  for (const TFilter& f : shown) f.button->Draw();
 }

@@ -119,7 +119,8 @@ void TProgram::LoadScreenObjects() {
   loading.Step();
   TScreen::SetTextsEverywhere();
   loading.Step();
-  loading.Step();  // the city map joins the start-up here
+  LoadCityMap();
+  loading.Step();
   VersionHandler().LoadFromFile(VersionFile());
   loading.Step();
   LoadGames();
@@ -217,6 +218,7 @@ bool TProgram::Running() const { return App && App->Run; }
 
 void TProgram::Shutdown() {
   Shell().RunningGame.reset();
+  FreeCityMap();
   FreeFilterStrip();
   FreeObjects();
 }

@@ -34,11 +34,15 @@ bool WriteAll(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 TovXmlDocument::TovXmlDocument() : Document(new pugi::xml_document()) {}
+
+unsigned TovXmlDocument::ParseOptions() const {
+  return KeepComments ? pugi::parse_default | pugi::parse_comments : pugi::parse_default;
+}
 TovXmlDocument::~TovXmlDocument() = default;
 
 bool TovXmlDocument::LoadFile(const std::string& path) {
   Document->reset();
-  pugi::xml_parse_result result = Document->load_file(path.c_str());
+  pugi::xml_parse_result result = Document->load_file(path.c_str(), ParseOptions());
   if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
     Logger().LogMessage("Cannot read " + path + ": " + result.description(), TovLogLevel::Error);
     return false;
@@ -48,7 +52,7 @@ bool TovXmlDocument::LoadFile(const std::string& path) {
 
 bool TovXmlDocument::LoadString(const std::string& text, const std::string& origin) {
   Document->reset();
-  pugi::xml_parse_result result = Document->load_buffer(text.data(), text.size());
+  pugi::xml_parse_result result = Document->load_buffer(text.data(), text.size(), ParseOptions());
   return Report(result, Document->document_element(), origin);
 }
 

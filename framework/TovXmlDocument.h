@@ -25,6 +25,10 @@ class TovXmlDocument {
   bool LoadString(const std::string& text, const std::string& origin);
   TovXmlElement Root() const;
 
+  // Keep comments as nodes of the tree (ChildNodes reports them) for the next
+  // load; off by default, so comments are dropped while parsing.
+  bool KeepComments = false;
+
   // Starts a new document with the given root element.
   TovXmlElement CreateRoot(const std::string& name);
   // Writes the document with an XML 1.0 declaration in UTF-8. The bytes go to a
@@ -33,5 +37,6 @@ class TovXmlDocument {
   bool SaveFile(const std::string& path) const;
 
  private:
+  unsigned ParseOptions() const;
   std::unique_ptr<pugi::xml_document> Document;
 };

@@ -68,6 +68,22 @@ std::string Latin1ToUtf8(const std::string& latin1) {
 
 std::string TovXmlElement::Name() const { return Valid() ? Utf8ToLatin1(Wrap(Node).name()) : ""; }
 
+TovXmlNodeKind TovXmlElement::Kind() const {
+  if (!Valid()) return TovXmlNodeKind::None;
+  pugi::xml_node node = Wrap(Node);
+  if (node.type() == pugi::node_element) return TovXmlNodeKind::Element;
+  if (IsText(node)) return TovXmlNodeKind::Text;
+  if (node.type() == pugi::node_comment) return TovXmlNodeKind::Comment;
+  return TovXmlNodeKind::Other;
+}
+
+std::vector<TovXmlElement> TovXmlElement::ChildNodes() const {
+  std::vector<TovXmlElement> result;
+  if (!Valid()) return result;
+  for (pugi::xml_node child : Wrap(Node).children()) result.emplace_back(child.internal_object());
+  return result;
+}
+
 std::vector<TovXmlElement> TovXmlElement::Children() const {
   std::vector<TovXmlElement> result;
   if (!Valid()) return result;

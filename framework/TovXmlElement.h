@@ -1,13 +1,18 @@
-// A read/write handle on one element of a TovXmlDocument. Texts cross this
-// boundary as the framework's Latin-1 byte strings; the document holds UTF-8.
+// A read/write handle on one element of a TovXmlDocument (or, from ChildNodes,
+// on any node: Kind tells which). Texts cross this boundary as the framework's
+// Latin-1 byte strings; the document holds UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pugi {
 struct xml_node_struct;
 }
+
+// What a node of the tree is. Whitespace between elements is never a node.
+enum class TovXmlNodeKind : uint8_t { None = 0, Element = 1, Text = 2, Comment = 3, Other = 4 };
 
 class TovXmlElement {
  public:
@@ -18,8 +23,13 @@ class TovXmlElement {
   explicit operator bool() const { return Valid(); }
 
   std::string Name() const;
+  // None for an invalid handle; Text covers CDATA too.
+  TovXmlNodeKind Kind() const;
   // Child elements in document order (text, comments and whitespace are skipped).
   std::vector<TovXmlElement> Children() const;
+  // Every child node in document order: elements, texts and (when the document
+  // keeps them) comments.
+  std::vector<TovXmlElement> ChildNodes() const;
   // The first direct child element with exactly this name, or an invalid handle.
   TovXmlElement Child(const std::string& name) const;
   // Text of the first child node when it is text or CDATA, "" otherwise.

@@ -22,6 +22,27 @@ TEST_F(Xml, ChildrenSkipWhitespaceAndTextIsConvertedToLatin1) {
   EXPECT_EQ(doc.Root().Child("D").FirstChildText(), "") << "invalid handles are safe";
 }
 
+TEST_F(Xml, ChildNodesReportTextAndKeptCommentsBesideElements) {
+  const std::string text = "<R>\n  <A/>\n  <!-- note -->stray<![CDATA[x]]>\n  <B/>\n</R>";
+  struct Case {
+    bool keepComments;
+    std::vector<TovXmlNodeKind> kinds;
+  };
+  for (const Case& c : {Case{false, {TovXmlNodeKind::Element, TovXmlNodeKind::Text, TovXmlNodeKind::Text,
+                                     TovXmlNodeKind::Element}},
+                        Case{true, {TovXmlNodeKind::Element, TovXmlNodeKind::Comment, TovXmlNodeKind::Text,
+                                    TovXmlNodeKind::Text, TovXmlNodeKind::Element}}}) {
+    TovXmlDocument doc;
+    doc.KeepComments = c.keepComments;
+    ASSERT_TRUE(doc.LoadString(text, "test"));
+    std::vector<TovXmlNodeKind> kinds;
+    for (const TovXmlElement& node : doc.Root().ChildNodes()) kinds.push_back(node.Kind());
+    EXPECT_EQ(kinds, c.kinds) << "keepComments " << c.keepComments;
+    EXPECT_EQ(doc.Root().Children().size(), 2u);
+  }
+  EXPECT_EQ(TovXmlElement().Kind(), TovXmlNodeKind::None);
+}
+
 TEST_F(Xml, AttributesByIndexAreOrderedShortNamesFirstThenByCodeUnit) {
   TovXmlDocument doc;
   ASSERT_TRUE(doc.LoadString("<p zz='1' b='2' aaa='3' a='4' Z='5' \xC3\xA4='6'/>", "test"));

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/CityMapScreen.h"
 #include "appdata/Profile.h"
+#include "map/Map.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -50,6 +52,21 @@ TEST_P(SteadyFrames, AllocateNothing) {
 INSTANTIATE_TEST_SUITE_P(Shell, SteadyFrames,
                          ::testing::Values(SteadyCase{"main_menu", 0, 0}, SteadyCase{"games_menu", 200, 0},
                                            SteadyCase{"trophies", 300, 0}, SteadyCase{"settings", 350, 0},
-                                           SteadyCase{"coins_game", 200, 350}));
+                                           SteadyCase{"coins_game", 200, 350}, SteadyCase{"city_map", 250, 0}));
+
+// The city map with a marker's info panel open and the filter strip over it.
+TEST_F(ScenarioTest, CityMapWithAnOpenPanelAllocatesNothing) {
+  Start();
+  ClickAt(kButtonX, ButtonY(250));
+  ASSERT_EQ(Screen(), TActiveScreen::CityMap);
+  HoverAt(650, 436 + 80);  // the cathedral's marker
+  Frames(3);
+  int open = 0;
+  for (auto& point : CityMapObject()->MapPoints) open += point->Hovered ? 1 : 0;
+  ASSERT_EQ(open, 1);
+  long before = gAllocations;
+  Frames(100);
+  EXPECT_EQ(gAllocations - before, 0);
+}
 
 }  // namespace

@@ -1,0 +1,130 @@
+// One frame of the city map at 800x600 against the floor of copying the frame's
+// bytes once: the real map of Dererozi with every category shown and the info
+// panel of a marker open, as the player sees it at 120 frames a second. Each
+// benchmark reports its time as a multiple of that memcpy ("x_memcpy").
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/FilterStrip.h"
+#include "appdata/Resources.h"
+#include "framework/TAppContainer.h"
+#include "map/CategorySwitches.h"
+#include "map/Map.h"
+
+namespace {
+constexpr int kWidth = 800, kHeight = 600;
+
+size_t FrameBytes() { return static_cast<size_t>(Display()->Screen->pitch) * Display()->Screen->h; }
+
+// CPU time of this thread: the machine may be shared, and waiting is not cost.
+double ThreadNanoseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Nanoseconds of one memcpy of the frame, the best of several rounds.
+double MemcpyNanoseconds() {
+  static double best = 0;
+  if (best > 0) return best;
+  std::vector<uint8_t> source(FrameBytes(), 0x5A);
+  for (int round = 0; round < 5; ++round) {
+    const double start = ThreadNanoseconds();
+    for (int i = 0; i < 200; ++i) {
+      std::memcpy(Display()->Screen->pixels, source.data(), source.size());
+      benchmark::ClobberMemory();
+    }
+    const double ns = (ThreadNanoseconds() - start) / 200;
+    if (best == 0 || ns < best) best = ns;
+  }
+  return best;
+}
+
+// Runs `frame` in the timing loop and reports its cost in memcpys of the frame.
+template <typename Frame>
+void Measure(benchmark::State& state, Frame frame) {
+  const double start = ThreadNanoseconds();
+  for (auto _ : state) frame();
+  const double ns = ThreadNanoseconds() - start;
+  state.counters["x_memcpy"] = ns / static_cast<double>(state.iterations()) / MemcpyNanoseconds();
+}
+
+std::unique_ptr<TMap> gMap;
+
+// The map at its start position with the Zeughaus marker moved near the right edge
+// and the pointer resting on it, so its panel opens (on the left side).
+TMap& MapWithOpenPanel() {
+  if (!gMap) gMap.reset(new TMap(ImagePath() + "stadtplan.png"));
+  ShowAllCategories();
+  TMap& map = *gMap;
+  map.Mode = TMapMode::MapView;
+  for (auto& point : map.MapPoints)
+    if (point->Info.Title == "Zeughaus") {
+      const TovVector2i at = point->Marker.Position;
+      map.MoveBy(MakeVector2i(690 - at.x, 300 - at.y));
+      Display()->Cursor = MakeVector2i(690, 300);
+    }
+  return map;
+}
+
+void BM_MemcpyFrame(benchmark::State& state) {
+  std::vector<uint8_t> source(FrameBytes(), 0x5A);
+  Measure(state, [&] {
+    std::memcpy(Display()->Screen->pixels, source.data(), source.size());
+    benchmark::ClobberMemory();
+  });
+}
+BENCHMARK(BM_MemcpyFrame);
+
+void BM_MapFramePanelOpen(benchmark::State& state) {
+  TMap& map = MapWithOpenPanel();
+  map.Update();
+  if (!map.MapPoints.empty()) state.counters["points"] = static_cast<double>(map.PointCount);
+  Measure(state, [&] { map.Update(); });
+}
+BENCHMARK(BM_MapFramePanelOpen);
+
+void BM_MapFrameNoPanel(benchmark::State& state) {
+  TMap& map = MapWithOpenPanel();
+  Display()->Cursor = MakeVector2i(400, 330);
+  Measure(state, [&] { map.Update(); });
+}
+BENCHMARK(BM_MapFrameNoPanel);
+
+// What the shell adds on the map screen: the filter strip over the header.
+void BM_MapFrameWithFilterStrip(benchmark::State& state) {
+  TMap& map = MapWithOpenPanel();
+  static bool loaded = false;
+  if (!loaded) {
+    FilterStrip().Load();
+    FilterStrip().SetTexts();
+    loaded = true;
+  }
+  Measure(state, [&] {
+    map.Update();
+    FilterStrip().Handle(map);
+  });
+}
+BENCHMARK(BM_MapFrameWithFilterStrip);
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  FrameworkStartup();
+  if (!App->CreateWindow(kWidth, kHeight, 32, false)) return 1;
+  Display()->FrameLimit = false;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  gMap.reset();
+  FreeFilterStrip();
+  FrameworkShutdown();
+  return 0;
+}

@@ -1,0 +1,175 @@
+#include "map/Map.h"
+
+#include "appdata/Resources.h"
+#include "framework/TAppContainer.h"
+#include "framework/TovKeys.h"
+#include "framework/TovSurface.h"
+#include "map/CategorySwitches.h"
+
+namespace {
+// The scroll bounds of the 800 x 600 layout, whatever the window size.
+constexpr int32_t kLayoutWidth = 800, kLayoutHeight = 600;
+
+struct TArrowFrames {
+  TovRect Normal, Highlighted;
+  TovVector2i Position;
+};
+const TArrowFrames kLeft{{0, 0, 30, 120}, {30, 0, 30, 120}, {10, 240}};
+const TArrowFrames kRight{{60, 0, 30, 120}, {90, 0, 30, 120}, {760, 240}};
+const TArrowFrames kUp{{120, 0, 120, 30}, {120, 30, 120, 30}, {340, 90}};
+const TArrowFrames kDown{{120, 60, 120, 30}, {120, 90, 120, 30}, {340, 560}};
+
+void SetUpArrow(TovSprite& arrow, const TArrowFrames& frames) {
+  arrow.SetClipRect(frames.Normal);
+  arrow.Position = frames.Position;
+}
+
+bool KeyHeld(int key) {
+  TovSurface* display = Display();
+  return display && display->KeyHeld[key];
+}
+
+// Whether the pointer rests on the arrow; gives it the matching frame.
+bool ArrowHovered(TovSprite& arrow, const TArrowFrames& frames) {
+  const bool over = arrow.MouseOver();
+  arrow.SetClipRect(over ? frames.Highlighted : frames.Normal);
+  return over;
+}
+}  // namespace
+
+// One scrolling axis: where the picture may go and how a step is applied.
+struct TMap::TAxis {
+  TovSprite& Picture;
+  void (TMap::*MoveBy)(const TovVector2i&);
+  bool Horizontal;
+  int32_t Start;  // the picture's near edge rests at or before this coordinate
+  int32_t End;    // ... and its far edge at or beyond this one
+  TovSprite &BackArrow, &ForwardArrow;
+  const TArrowFrames &BackFrames, &ForwardFrames;
+  int BackKey, ForwardKey;
+
+  int32_t Near() const { return Horizontal ? Picture.Position.x : Picture.Position.y; }
+  int32_t Size() const { return Horizontal ? Picture.ImageWidth() : Picture.ImageHeight(); }
+  // Content moves toward larger coordinates (the view goes back toward the start).
+  bool CanGoBack() const { return Near() <= Start; }
+  bool CanGoForward() const { return Near() + Size() > End; }
+  TovVector2i Step(int32_t amount) const {
+    return Horizontal ? MakeVector2i(amount, 0) : MakeVector2i(0, amount);
+  }
+};
+
+TMap::TMap(const std::string& mapFile) {
+  Mode = TMapMode::MapView;
+  MapImage.LoadImage(mapFile);
+  Panorama.LoadImage(ImagePath() + "panorama.jpg");
+  FilterPanel = false;
+  MapPoints = LoadMapPoints();
+  PointCount = static_cast<int32_t>(MapPoints.size());
+  MapImage.Position = MakeVector2i(0, kMapTop);
+  ArrowLeft.LoadImage(ImagePath() + "arrows.png", kLeft.Normal);
+  ArrowLeft.SetColorKeyFromPixel(MakeVector2i(0, 0));
+  ArrowLeft.Position = kLeft.Position;
+  ScrollDivisor = 8;
+  MapImage.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  Panorama.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  // Converted once, then borrowed: the three others draw the same converted
+  // picture with their own frames.
+  ArrowLeft.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  for (TovSprite* arrow : {&ArrowRight, &ArrowUp, &ArrowDown}) arrow->ShareImage(ArrowLeft);
+  SetUpArrow(ArrowRight, kRight);
+  SetUpArrow(ArrowUp, kUp);
+  SetUpArrow(ArrowDown, kDown);
+}
+
+void TMap::Update() {
+  const uint8_t alpha = MapOverlayAlpha();
+  for (TovSprite* arrow : {&ArrowLeft, &ArrowRight, &ArrowUp, &ArrowDown}) arrow->Alpha = alpha;
+  switch (Mode) {
+    case TMapMode::MapView: UpdateMapView(); break;
+    case TMapMode::PanoramaView: UpdatePanoramaView(); break;
+    case TMapMode::PictureView: UpdatePictureView(); break;
+  }
+}
+
+void TMap::MoveBy(const TovVector2i& d) {
+  MapImage.Move(d);
+  for (auto& point : MapPoints) point->Move(d);
+}
+
+void TMap::MovePanorama(const TovVector2i& d) { Panorama.Move(d); }
+
+void TMap::UpdateMapView() {
+  DragHelper.Update();
+  const TovVector2i drag = DragHelper.Delta;
+  MapImage.Draw();
+  TovSurface* display = Display();
+  const TAxis horizontal{MapImage, &TMap::MoveBy, true, 0, kLayoutWidth, ArrowLeft, ArrowRight,
+                         kLeft, kRight, TovKey::Left, TovKey::Right};
+  const TAxis vertical{MapImage, &TMap::MoveBy, false, kMapTop, kLayoutHeight, ArrowUp, ArrowDown,
+                       kUp, kDown, TovKey::Up, TovKey::Down};
+  if (MapImage.ImageWidth() != display->GetWidth()) Scroll(horizontal, drag.x);
+  if (MapImage.ImageHeight() != display->GetHeight()) Scroll(vertical, drag.y);
+  DrawMarkers();
+  DrawArrows(true);
+  if (drag.x == 0 && drag.y == 0) PanelsAndClicks();
+}
+
+// Drag, then the arrows, then the keys; every bound is read afresh before a step.
+void TMap::Scroll(const TAxis& axis, int32_t drag) {
+  const int32_t dragStep = drag / ScrollDivisor;
+  const int32_t arrowStep = ScrollDivisor / 2;
+  if (drag > 0 && axis.CanGoBack()) (this->*axis.MoveBy)(axis.Step(dragStep));
+  if (drag < 0 && axis.CanGoForward()) (this->*axis.MoveBy)(axis.Step(dragStep));
+  if (ArrowHovered(axis.BackArrow, axis.BackFrames) && axis.CanGoBack())
+    (this->*axis.MoveBy)(axis.Step(arrowStep));
+  if (ArrowHovered(axis.ForwardArrow, axis.ForwardFrames) && axis.CanGoForward())
+    (this->*axis.MoveBy)(axis.Step(-arrowStep));
+  if (KeyHeld(axis.BackKey) && axis.CanGoBack()) (this->*axis.MoveBy)(axis.Step(arrowStep));
+  if (KeyHeld(axis.ForwardKey) && axis.CanGoForward()) (this->*axis.MoveBy)(axis.Step(-arrowStep));
+}
+
+void TMap::DrawMarkers() {
+  for (auto& point : MapPoints) {
+    if (bool* shown = CategorySwitch(point->Info.PointType)) point->Marker.Visible = *shown;
+    point->DrawMarker();
+  }
+}
+
+void TMap::DrawArrows(bool vertical) {
+  ArrowLeft.Draw();
+  ArrowRight.Draw();
+  if (!vertical) return;
+  ArrowUp.Draw();
+  ArrowDown.Draw();
+}
+
+// Over overlapping markers clicked in one frame, the last in file order wins.
+void TMap::PanelsAndClicks() {
+  for (size_t i = 0; i < MapPoints.size(); ++i) {
+    TMapPoint& point = *MapPoints[i];
+    point.DrawInfo();
+    if (!point.Info.Clickable || !point.Marker.Visible || !point.Clicked()) continue;
+    if (point.Info.PointType == "panorama") {
+      Mode = TMapMode::PanoramaView;
+      Panorama.Position = MakeVector2i(0, 0);
+    } else {
+      SelectedPoint = static_cast<int32_t>(i);
+      Mode = TMapMode::PictureView;
+    }
+  }
+}
+
+// The arrows are drawn before their frames are chosen: a highlight shows one
+// frame late here.
+void TMap::UpdatePanoramaView() {
+  DragHelper.Update();
+  Panorama.Draw();
+  DrawArrows(false);
+  const TAxis horizontal{Panorama, &TMap::MovePanorama, true, 0, kLayoutWidth, ArrowLeft, ArrowRight,
+                         kLeft, kRight, TovKey::Left, TovKey::Right};
+  Scroll(horizontal, DragHelper.Delta.x);
+}
+
+void TMap::UpdatePictureView() {
+  if (SelectedPoint >= 0 && SelectedPoint < PointCount) MapPoints[SelectedPoint]->Picture.Draw();
+}

@@ -1,0 +1,127 @@
+#include "map/MapPoint.h"
+
+#include "appdata/Resources.h"
+#include "appdata/Settings.h"
+#include "framework/Pixels.h"
+#include "framework/TAppContainer.h"
+#include "framework/TovInputHelper.h"
+#include "framework/TovSurface.h"
+#include "framework/TovXmlElement.h"
+
+namespace {
+// Layout of the panel, in pixels from its top-left corner.
+constexpr int32_t kTitleY = 7;
+constexpr int32_t kTextX = 10;          // left end of texts and lines; lines end as far from the right
+constexpr int32_t kSeparatorY = 20;     // two lines, at 20 and 21
+constexpr int32_t kFirstLineY = 23;
+constexpr int32_t kLineSpacing = 12;
+constexpr int32_t kLowerLineY = 94;     // above the click hint
+constexpr int32_t kHintY = 95;
+// The panel keeps 2 pixels off the marker on either side.
+constexpr int32_t kPanelGap = 2;
+constexpr int32_t kLayoutWidth = 800, kLayoutHeight = 600;
+const TovRect kDetailArea{0, 0, 800, 600};
+const TovColor kBlack{0, 0, 0};
+
+void SetUpFont(TovTrueTypeFont& font, int size, TovFontStyle style) {
+  font.LoadFont(DefaultFontFile(), size);
+  font.SetRenderQuality(TovRenderQuality::Blended);
+  font.SetEncoding(TovTextEncoding::Latin1);
+  font.SetStyle(style);
+  font.SetColor(kBlack);
+}
+
+void PanelLine(int32_t x1, int32_t x2, int32_t y) { DrawScreenLine(x1, y, x2, y, kBlack); }
+}  // namespace
+
+const std::string TMapPoint::ClickHint = Utf8ToLatin1("Klicken für genauere Informationen");
+
+uint8_t MapOverlayAlpha() { return Settings.LowGraphicsMode ? 255 : 225; }
+
+TMapPoint::TMapPoint() {
+  Panel.LoadImage(ImagePath() + "mapeffect.png");
+  Panel.SetColorKeyFromPixel(MakeVector2i(0, 0));
+  Panel.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  SetUpFont(TitleFont, 10, TovFontStyle::Bold);
+  SetUpFont(TextFont, 9, TovFontStyle::Normal);
+  for (TovTrueTypeFont& font : LineFonts) {
+    font.ShareFont(TextFont);
+    font.SetRenderQuality(TovRenderQuality::Blended);
+    font.SetEncoding(TovTextEncoding::Latin1);
+    font.SetColor(kBlack);
+  }
+}
+
+void TMapPoint::LoadPictures() {
+  if (!Info.ImageFile.empty() && Marker.LoadImage(DataPath() + Info.ImageFile)) {
+    const int32_t w = Marker.ImageWidth(), h = Marker.ImageHeight();
+    Info.NormalRect = MakeRect(0, 0, w / 2, h);
+    Info.HoverRect = MakeRect(w / 2, 0, w / 2, h);
+    Marker.Origin = MakeVector2i(w / 4, h / 2);
+    Marker.SetClipRect(Info.NormalRect);
+    Marker.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  }
+  if (!Info.PictureFile.empty()) {
+    Picture.LoadImage(DataPath() + Info.PictureFile, kDetailArea);
+    Picture.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  }
+}
+
+bool TMapPoint::PointerOver() const {
+  TovSurface* display = Display();
+  return display && display->Cursor.y >= kMapTop && Marker.MouseOver();
+}
+
+bool TMapPoint::Clicked() const { return PointerOver() && InputHelper && InputHelper->Mouse->LeftReleased(); }
+
+void TMapPoint::PrepareTexts() {
+  for (int k = 0; k < InfoLineCount; ++k) {
+    const size_t start = InfoLineLength * static_cast<size_t>(k);
+    InfoLines[k] = start < Info.InfoText.size() ? Info.InfoText.substr(start, InfoLineLength) : "";
+  }
+  TitleWidth = TitleFont.MeasureWidth(Info.Title);
+  HintWidth = TextFont.MeasureWidth(ClickHint);
+}
+
+const std::string& TMapPoint::InfoLine(int k) const {
+  static const std::string kNone;
+  return k >= 0 && k < InfoLineCount ? InfoLines[k] : kNone;
+}
+
+void TMapPoint::DrawInfo() {
+  // A hidden marker is under no pointer; it shows its normal frame when it returns.
+  Hovered = Marker.Visible && PointerOver();
+  Marker.SetClipRect(Hovered ? Info.HoverRect : Info.NormalRect);
+  if (!Hovered) return;
+  Panel.Alpha = MapOverlayAlpha();
+  PlacePanel();
+  Panel.Draw();
+  DrawPanelTexts();
+}
+
+void TMapPoint::PlacePanel() {
+  const int32_t left = Marker.Position.x - Marker.Origin.x;
+  const int32_t top = Marker.Position.y - Marker.Origin.y;
+  const int32_t frame = Info.NormalRect.w;
+  Panel.Position = MakeVector2i(left + frame + kPanelGap, top + kPanelGap);
+  if (Panel.Position.y + Panel.Height() >= kLayoutHeight) Panel.Position.y = kLayoutHeight - Panel.Height();
+  if (Panel.Position.x + Panel.Width() >= kLayoutWidth)
+    Panel.Position.x -= Panel.Width() + frame + 2 * kPanelGap;
+}
+
+void TMapPoint::DrawPanelTexts() {
+  const int32_t x = Panel.Position.x, y = Panel.Position.y, width = Panel.Width();
+  TitleFont.DrawText(MakeVector2i(x + (width - TitleWidth) / 2, y + kTitleY), Info.Title, TovAlign::None,
+                     TovAlign::None);
+  PanelLine(x + kTextX, x + width - kTextX, y + kSeparatorY);
+  PanelLine(x + kTextX, x + width - kTextX, y + kSeparatorY + 1);
+  if (Info.Clickable) PanelLine(x + kTextX, x + width - kTextX, y + kLowerLineY);
+  for (int k = 0; k < InfoLineCount; ++k) {
+    if (InfoLines[k].empty()) break;
+    LineFonts[k].DrawText(MakeVector2i(x + kTextX, y + kFirstLineY + kLineSpacing * k), InfoLines[k],
+                          TovAlign::None, TovAlign::None);
+  }
+  if (Info.Clickable)
+    TextFont.DrawText(MakeVector2i(x + (width - HintWidth) / 2, y + kHintY), ClickHint, TovAlign::None,
+                      TovAlign::None);
+}
