@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace {
 pugi::xml_node Wrap(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
@@ -95,41 +97,35 @@ std::string TovXmlElement::FirstChildText() const {
   return HasText() ? Utf8ToLatin1(Wrap(Node).first_child().value()) : "";
 }
 
-std::vector<int> TovXmlElement::SortedAttributeIndices() const {
-  std::vector<std::u16string> names;
-  for (pugi::xml_attribute a : Wrap(Node).attributes()) names.push_back(ToUtf16(a.name()));
-  std::vector<int> order(names.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    if (names[a].size() != names[b].size()) return names[a].size() < names[b].size();
-    return names[a] < names[b];
+const TovXmlElement::AttributeOrder& TovXmlElement::SortedAttributes() const {
+  if (Sorted) return *Sorted;
+  std::vector<std::pair<std::u16string, pugi::xml_attribute_struct*>> named;
+  if (Valid())
+    for (pugi::xml_attribute a : Wrap(Node).attributes())
+      named.emplace_back(ToUtf16(a.name()), a.internal_object());
+  std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+    if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+    return a.first < b.first;
   });
-  return order;
+  auto order = std::make_shared<AttributeOrder>();
+  order->reserve(named.size());
+  for (const auto& entry : named) order->push_back(entry.second);
+  Sorted = order;
+  return *Sorted;
 }
 
 int TovXmlElement::AttributeCount() const {
-  if (!Valid()) return 0;
-  int count = 0;
-  for (auto it = Wrap(Node).attributes_begin(); it != Wrap(Node).attributes_end(); ++it) ++count;
-  return count;
+  return Valid() ? static_cast<int>(SortedAttributes().size()) : 0;
 }
-
-namespace {
-pugi::xml_attribute NthAttribute(pugi::xml_node node, int n) {
-  for (pugi::xml_attribute a : node.attributes())
-    if (n-- == 0) return a;
-  return pugi::xml_attribute();
-}
-}  // namespace
 
 std::string TovXmlElement::AttributeName(int index) const {
-  if (!Valid() || index < 0 || index >= AttributeCount()) return "";
-  return Utf8ToLatin1(NthAttribute(Wrap(Node), SortedAttributeIndices()[index]).name());
+  if (index < 0 || index >= AttributeCount()) return "";
+  return Utf8ToLatin1(pugi::xml_attribute(SortedAttributes()[index]).name());
 }
 
 std::string TovXmlElement::AttributeValue(int index) const {
-  if (!Valid() || index < 0 || index >= AttributeCount()) return "";
-  return Utf8ToLatin1(NthAttribute(Wrap(Node), SortedAttributeIndices()[index]).value());
+  if (index < 0 || index >= AttributeCount()) return "";
+  return Utf8ToLatin1(pugi::xml_attribute(SortedAttributes()[index]).value());
 }
 
 bool TovXmlElement::HasAttribute(const std::string& name) const {
@@ -156,5 +152,6 @@ void TovXmlElement::SetAttribute(const std::string& name, const std::string& val
   std::string key = Latin1ToUtf8(name);
   pugi::xml_attribute a = node.attribute(key.c_str());
   if (!a) a = node.append_attribute(key.c_str());
+  Sorted.reset();
   a.set_value(Latin1ToUtf8(value).c_str());
 }

@@ -242,6 +242,16 @@ TEST_F(SpriteTest, ColourKeysHidePixelsAndKeepTheImageAccelerated) {
   none.SetColorKeyFromPixel(MakeVector2i(0, 0));
 }
 
+TEST_F(SpriteTest, ColourKeyFromPixelReadsColumnXOfRowY) {
+  TovSprite sprite;
+  ASSERT_TRUE(sprite.LoadImage(pic));
+  PutPixel(sprite.Image, 5, 1, SDL_MapRGB(sprite.Image->format, 10, 20, 30));
+  PutPixel(sprite.Image, 1, 5, SDL_MapRGB(sprite.Image->format, 200, 100, 50));
+  sprite.SetColorKeyFromPixel(MakeVector2i(5, 1));
+  EXPECT_TRUE(sprite.Image->flags & SDL_SRCCOLORKEY);
+  EXPECT_EQ(sprite.Image->format->colorkey, SDL_MapRGB(sprite.Image->format, 10, 20, 30));
+}
+
 TEST_F(SpriteTest, AlphaBlendsAndInvisibleSpritesStillAnswerTheMouse) {
   SDL_FillRect(display->Screen, nullptr, SDL_MapRGB(display->Screen->format, 255, 255, 255));
   TovSprite sprite;
