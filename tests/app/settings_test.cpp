@@ -143,8 +143,9 @@ TEST_F(SettingsFileTest, UnwritableFolderLeavesTheOldFileAndOneWarningNamingTheF
     SaveSettings();
     chmod(tree.DataDir().c_str(), 0755);
     EXPECT_EQ(Settings.Width, 900) << c.what;
-    if (c.keepsOldFile)
+    if (c.keepsOldFile) {
       EXPECT_EQ(tree.ReadFile("resources/data/settings.xml"), "<Settings><Width>1024</Width></Settings>");
+    }
     EXPECT_EQ(CountLogLines("- Warning - "), warnings + 1) << c.what << "\n" << ReadLog();
     EXPECT_EQ(CountLogLines("Cannot save settings to " + SettingsFile() + ": "), named + 1) << c.what;
     EXPECT_EQ(CountLogLines("- Error   - "), 0) << c.what;

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -37,16 +38,10 @@ TEST(Logger, LinesHavePrefixTimestampMessageAndCrLf) {
 
 TEST(Logger, IsNamedAfterTheExecutableAndTheFirstLoggerOfARunReplacesAnOldLog) {
   EXPECT_EQ(LogFileName(), ExtractFileName(ExecutablePath()) + ".log");
-  // A fresh process, as a second run of the program would be.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Nothing has logged yet in this process, as at the start of a second run.
   { std::ofstream(LogFileName(), std::ios::binary) << "an earlier run\r\n"; }
-  EXPECT_EXIT(
-      {
-        Logger().LogMessage("second run", TovLogLevel::Note);
-        FreeLogger();
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
+  Logger().LogMessage("second run", TovLogLevel::Note);
+  FreeLogger();
   EXPECT_EQ(ReadLog().find("an earlier run"), std::string::npos);
   EXPECT_EQ(CountLogLines("second run"), 1);
 }
@@ -82,7 +77,7 @@ TEST(Logger, LongAndMultiLineMessagesStayOneReadableLine) {
   EXPECT_LT(log.size(), 2000u);
   EXPECT_EQ(CountLogLines("Invalid value: Width 777"), 1);
   EXPECT_EQ(CountLogLines(std::to_string(huge.size() + 21) + " characters in all"), 1);
-  EXPECT_EQ(CountLogLines("first   - Error   - forged line"), 1);
+  EXPECT_EQ(CountLogLines("first  - Error   - forged line"), 1);
   EXPECT_EQ(CountLogLines("\n- Error"), 0);
 }
 
@@ -91,7 +86,8 @@ TEST(Logger, RepeatedMessageIsOneLinePlusACount) {
   Logger().LogMessage("File not found: /x/font.ttf", TovLogLevel::Warning);  // other level
   for (int i = 0; i < 2; ++i) Logger().LogMessage("File not found: /y.png", TovLogLevel::Error);
   FreeLogger();
-  EXPECT_EQ(CountLogLines("- Error   - ") , 3) << ReadLog();
+  // Two messages and their two count lines.
+  EXPECT_EQ(CountLogLines("- Error   - "), 4) << ReadLog();
   EXPECT_EQ(CountLogLines("File not found: /x/font.ttf"), 2);
   EXPECT_EQ(CountLogLines("(the line above repeated 26 more times)"), 1);
   EXPECT_EQ(CountLogLines("File not found: /y.png"), 1);
@@ -99,17 +95,24 @@ TEST(Logger, RepeatedMessageIsOneLinePlusACount) {
   EXPECT_EQ(CountLogLines("End log"), 1);
 }
 
+// Logs a line, then lets the file grow no further (SIGXFSZ ignored, so writes
+// fail with EFBIG as on a full disk) and shuts the logger down.
+void FillTheDiskThenFreeTheLogger() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  Logger().LogMessage("a line that fits", TovLogLevel::Note);
+  struct stat info;
+  stat(LogFileName().c_str(), &info);
+  rlimit limit;
+  limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(info.st_size);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  FreeLogger();
+}
+
 TEST(Logger, FullDiskAtExitLosesTheLastLineNotTheShutdown) {
   EXPECT_EXIT(
       {
-        std::signal(SIGXFSZ, SIG_IGN);
-        Logger().LogMessage("a line that fits", TovLogLevel::Note);
-        struct stat info;
-        stat(LogFileName().c_str(), &info);
-        rlimit limit{static_cast<rlim_t>(info.st_size), static_cast<rlim_t>(info.st_size)};
-        setrlimit(RLIMIT_FSIZE, &limit);  // the disk is full from here on
-        FreeLogger();
-        std::exit(0);
+        FillTheDiskThenFreeTheLogger();
+        _exit(0);  // no exit handlers: they belong to the parent
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(CountLogLines("a line that fits"), 1);

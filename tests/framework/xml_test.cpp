@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -116,22 +117,25 @@ TEST_F(Xml, WrittenDocumentHasDeclarationAndRoundTrips) {
   EXPECT_EQ(in.Root().Child("Name").FirstChildText(), "M\xFCnzsammler");
 }
 
+// Saves 4 KB where the disk fills after 100 bytes; true when the save reports
+// the failure with a reason.
+bool SaveOnAFullDisk(const std::string& path) {
+  TovXmlDocument out;
+  TovXmlElement root = out.CreateRoot("new");
+  root.AppendText(std::string(4096, 'x'));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit;
+  limit.rlim_cur = limit.rlim_max = 100;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::string failure;
+  return !out.SaveFile(path, &failure) && !failure.empty();
+}
+
 TEST_F(Xml, WriteCutShortByAFullDiskIsNeverRenamedOverTheGoodFile) {
   ScratchTree tree;
   tree.WriteFile("resources/data/keep.xml", "<old/>");
   std::string path = tree.DataDir() + "keep.xml";
-  EXPECT_EXIT(
-      {
-        TovXmlDocument out;
-        TovXmlElement root = out.CreateRoot("new");
-        root.AppendText(std::string(4096, 'x'));
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{100, 100};  // the disk fills after 100 bytes
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::string failure;
-        std::exit(!out.SaveFile(path, &failure) && !failure.empty() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(_exit(SaveOnAFullDisk(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(tree.ReadFile("resources/data/keep.xml"), "<old/>");
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
