@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "framework/TovLogger.h"
@@ -36,14 +37,16 @@ TEST(Logger, LinesHavePrefixTimestampMessageAndCrLf) {
   EXPECT_TRUE(std::regex_match(log, expected)) << log;
 }
 
-TEST(Logger, IsNamedAfterTheExecutableAndTheFirstLoggerOfARunReplacesAnOldLog) {
+TEST(Logger, IsNamedAfterTheExecutableAndTruncatesOrAppendsAsAsked) {
   EXPECT_EQ(LogFileName(), ExtractFileName(ExecutablePath()) + ".log");
-  // Nothing has logged yet in this process, as at the start of a second run.
-  { std::ofstream(LogFileName(), std::ios::binary) << "an earlier run\r\n"; }
-  Logger().LogMessage("second run", TovLogLevel::Note);
-  FreeLogger();
-  EXPECT_EQ(ReadLog().find("an earlier run"), std::string::npos);
-  EXPECT_EQ(CountLogLines("second run"), 1);
+  { std::ofstream("other.log", std::ios::binary) << "an earlier run\r\n"; }
+  { TovLogger("other.log", true).LogMessage("second run", TovLogLevel::Note); }
+  { TovLogger("other.log", false).LogMessage("a late line", TovLogLevel::Note); }
+  std::ifstream in("other.log", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("an earlier run"), std::string::npos) << "a new run truncates";
+  EXPECT_NE(text.find("second run"), std::string::npos) << "appending keeps the run's lines";
+  EXPECT_NE(text.find("a late line"), std::string::npos);
 }
 
 TEST(Logger, MessagesAfterTheLoggerWasFreedAppendInsteadOfWipingTheLog) {
