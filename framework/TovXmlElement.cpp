@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -42,6 +43,16 @@ std::u16string ToUtf16(const std::string& utf8) {
 
 bool IsText(const pugi::xml_node& node) {
   return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+}  // namespace
+
+namespace {
+// Text held by the document, converted; ASCII (nearly every name and value) is
+// copied as it is.
+std::string FromDocument(const char* utf8) {
+  const char* p = utf8;
+  while (*p && static_cast<unsigned char>(*p) < 0x80) ++p;
+  return *p ? Utf8ToLatin1(utf8) : std::string(utf8, p);
 }
 }  // namespace
 
@@ -97,19 +108,43 @@ std::string TovXmlElement::FirstChildText() const {
   return HasText() ? Utf8ToLatin1(Wrap(Node).first_child().value()) : "";
 }
 
+namespace {
+// An attribute name as the order needs it: its length in UTF-16 code units, and
+// whether plain byte order already is UTF-16 order (ASCII names, nearly all).
+struct SortKey {
+  const char* name;
+  size_t units;
+  bool ascii;
+  pugi::xml_attribute_struct* attribute;
+};
+
+SortKey MakeKey(pugi::xml_attribute a) {
+  SortKey key{a.name(), 0, true, a.internal_object()};
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key.name); *p; ++p) {
+    if (*p >= 0x80) key.ascii = false;
+    if ((*p & 0xC0) != 0x80) ++key.units;  // a character starts here
+    if ((*p & 0xF8) == 0xF0) ++key.units;  // outside the basic plane: two code units
+  }
+  return key;
+}
+
+bool Before(const SortKey& a, const SortKey& b) {
+  if (a.units != b.units) return a.units < b.units;
+  if (a.ascii && b.ascii) return std::strcmp(a.name, b.name) < 0;
+  return ToUtf16(a.name) < ToUtf16(b.name);
+}
+}  // namespace
+
 const TovXmlElement::AttributeOrder& TovXmlElement::SortedAttributes() const {
   if (Sorted) return *Sorted;
-  std::vector<std::pair<std::u16string, pugi::xml_attribute_struct*>> named;
+  std::vector<SortKey> keys;
   if (Valid())
-    for (pugi::xml_attribute a : Wrap(Node).attributes())
-      named.emplace_back(ToUtf16(a.name()), a.internal_object());
-  std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
-    if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
-    return a.first < b.first;
-  });
+    for (pugi::xml_attribute a : Wrap(Node).attributes()) keys.push_back(MakeKey(a));
+  // Names within an element are unique, so no two keys are equal.
+  if (!std::is_sorted(keys.begin(), keys.end(), Before)) std::sort(keys.begin(), keys.end(), Before);
   auto order = std::make_shared<AttributeOrder>();
-  order->reserve(named.size());
-  for (const auto& entry : named) order->push_back(entry.second);
+  order->reserve(keys.size());
+  for (const SortKey& key : keys) order->push_back(key.attribute);
   Sorted = order;
   return *Sorted;
 }
@@ -120,12 +155,12 @@ int TovXmlElement::AttributeCount() const {
 
 std::string TovXmlElement::AttributeName(int index) const {
   if (index < 0 || index >= AttributeCount()) return "";
-  return Utf8ToLatin1(pugi::xml_attribute(SortedAttributes()[index]).name());
+  return FromDocument(pugi::xml_attribute(SortedAttributes()[index]).name());
 }
 
 std::string TovXmlElement::AttributeValue(int index) const {
   if (index < 0 || index >= AttributeCount()) return "";
-  return Utf8ToLatin1(pugi::xml_attribute(SortedAttributes()[index]).value());
+  return FromDocument(pugi::xml_attribute(SortedAttributes()[index]).value());
 }
 
 bool TovXmlElement::HasAttribute(const std::string& name) const {
