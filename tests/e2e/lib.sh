@@ -45,21 +45,22 @@ e2e_cleanup() {
 WM_PID=""
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on a free display number, 1024x768x24.
+# Starts Xvfb, 1024x768x24, on a display number the server picks itself
+# (-displayfd), so that tests running side by side never share or steal one.
 e2e_xserver() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
+  local numfile="$E2E_OUT/display.num"
+  rm -f "$numfile"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >"$E2E_OUT/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$numfile" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
       xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  e2e_fail "no Xvfb display could be started"
+  e2e_fail "no Xvfb display could be started: $(cat "$E2E_OUT/xvfb.log")"
 }
 
 # Runs a real window manager (openbox) on the X server, as on a player's desktop:
