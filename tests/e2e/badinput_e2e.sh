@@ -25,6 +25,7 @@ cases=(
   "settings_not_well_formed|printf '<Settings><Width>1024' >\"\$E2E_SETTINGS\"|Error .*Malformed XML in .*settings\.xml|"
   "settings_is_a_folder|mkdir -p \"\$E2E_SETTINGS/inside\"|Warning .*Cannot save settings to .*settings\.xml: |save"
   "data_folder_is_a_file|rm -rf \"\$(data)\" && echo x >\"\$(data)\"|Warning .*Cannot save settings to .*settings\.xml: Not a directory|save"
+  "font_missing|rm \"\$E2E_INSTALL/resources/fonts\" && mkdir \"\$E2E_INSTALL/resources/fonts\"|line above repeated [0-9]+ more times|"
   "desktop_depth_allowed|settings '<Bits>0</Bits>'|Note .*Using [a-z]+ surface\.|clean"
 )
 
@@ -56,6 +57,9 @@ for entry in "${cases[@]}"; do
   grep -Eq -- "$pattern" "$log" || e2e_fail "$name: no log line matching /$pattern/"
   tail -n1 "$log" | grep -q ' - End log' || e2e_fail "$name: the log does not end with End log"
   if [ "$flag" = clean ] && grep -Eq -- '- (Error|Warning) ' "$log"; then e2e_fail "$name: the log has errors"; fi
+  if [ "$name" = font_missing ]; then
+    [ "$(grep -c 'File not found: .*DejaVuSans.ttf' "$log")" -le 2 ] || e2e_fail "$name: the missing font floods the log"
+  fi
   longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n }' "$log")
   [ "$longest" -le 500 ] || e2e_fail "$name: a log line of $longest characters"
   echo "case $name passed"

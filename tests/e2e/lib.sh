@@ -45,20 +45,24 @@ e2e_cleanup() {
 WM_PID=""
 trap e2e_cleanup EXIT
 
-# Starts Xvfb, 1024x768x24, on a display number the server picks itself
-# (-displayfd), so that tests running side by side never share or steal one.
+# Starts Xvfb, 1024x768x24, on a free display number of its own. Numbers from
+# 160 up: low ones may be answered by another server through the abstract socket
+# namespace, and the server must still be ours (alive) once it answers, so that a
+# test never talks to a server someone else started on the same number.
 e2e_xserver() {
-  local numfile="$E2E_OUT/display.num"
-  rm -f "$numfile"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numfile" >"$E2E_OUT/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    if [ -s "$numfile" ]; then
-      export DISPLAY=":$(tr -d '[:space:]' <"$numfile")"
-      xdpyinfo >/dev/null 2>&1 && return 0
-    fi
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
+  local n
+  for n in $(seq 160 230); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null && return 0
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
   done
   e2e_fail "no Xvfb display could be started: $(cat "$E2E_OUT/xvfb.log")"
 }
@@ -67,13 +71,21 @@ e2e_xserver() {
 # windows get a frame and a place of their own, and close requests come from it.
 e2e_wm() {
   command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/deps.sh test)"
-  openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 200); do
-    wmctrl -m >/dev/null 2>&1 && return 0
-    sleep 0.1
+  local attempt
+  # On a loaded machine openbox now and then fails to connect at its first try.
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$E2E_OUT/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+      kill -0 "$WM_PID" 2>/dev/null || break
+      wmctrl -m >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+    echo "openbox attempt $attempt failed; X server $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent)" >&2
   done
-  e2e_fail "openbox did not start"
+  e2e_fail "openbox did not start: $(cat "$E2E_OUT/openbox.log")"
 }
 
 # Starts the game with the working directory E2E_RUN (default $E2E_OUT, where its
@@ -84,8 +96,10 @@ e2e_start() {
   local run=${E2E_RUN:-$E2E_OUT}
   (cd "$run" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$run/stdout.txt" 2>"$run/stderr.txt" &
   E2E_PID=$!
-  E2E_WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) ||
-    e2e_fail "the window titled Velmora did not appear"
+  E2E_WIN=$(timeout 45 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) ||
+    e2e_fail "the window titled Velmora did not appear (game $(kill -0 "$E2E_PID" 2>/dev/null &&
+      echo running || echo gone); windows: $(xdotool search --name . getwindowname %@ 2>/dev/null |
+      tr '\n' ';'); stderr: $(cat "$run/stderr.txt"))"
   xdotool windowfocus --sync "$E2E_WIN" || true
   sleep 0.3
 }
