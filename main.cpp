@@ -13,12 +13,9 @@ int main() {
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "x11", 1);
   try {
     Logger();  // a program that cannot write its log must not start
-    FrameworkStartup();
-    int status = RunProgram();
-    FrameworkShutdown();
-    return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velmora: %s\n", e.what());
     return 1;
   }
+  return RunFramework(RunProgram);
 }

@@ -59,6 +59,7 @@ bool TProgram::Startup() {
   LoadSettings();
   App->CreateWindow(Settings.Width, Settings.Height, Settings.Bits, Settings.Fullscreen);
   TovSurface* display = Display();
+  if (display && !display->Screen) OpenDefaultWindow();
   if (!display || !display->Screen) {
     StartupError = "cannot open a " + std::to_string(Settings.Width) + "x" +
                    std::to_string(Settings.Height) + " window: " + TAppContainer::LastError();
@@ -130,6 +131,17 @@ void TProgram::LoadScreenObjects() {
   o.Logo.DrawToSprite(o.Header);
 }
 
+// SDL started but refused the stored mode (a full-screen size the monitor lacks,
+// say): the game opens its default window rather than not at all.
+void TProgram::OpenDefaultWindow() {
+  const TSettings defaults;
+  Settings.Width = defaults.Width;
+  Settings.Height = defaults.Height;
+  Settings.Bits = defaults.Bits;
+  Settings.Fullscreen = defaults.Fullscreen;
+  Display()->SetVideoMode(Settings.Width, Settings.Height, Settings.Bits, Settings.Fullscreen);
+}
+
 TScreen& TProgram::ScreenFor(TActiveScreen screen) {
   switch (screen) {
     case TActiveScreen::MainMenu: return MainMenu;
@@ -147,6 +159,7 @@ TScreen& TProgram::CurrentScreen() { return ScreenFor(Shell().ActiveScreen); }
 
 void TProgram::Frame() {
   TovSurface* display = Display();
+  RefreshPointsLabel();
   ReleaseLeftGame();
   TScreen& screen = CurrentScreen();
   if (!screen.ComposesBackground()) DrawBackground();
@@ -223,13 +236,22 @@ void TProgram::Shutdown() {
   FreeObjects();
 }
 
+namespace {
+// Frees the running game and the screen objects however the body is left, an
+// exception included, so that they go before SDL and TrueType quit.
+struct TShutdownGuard {
+  TProgram& Program;
+  ~TShutdownGuard() { Program.Shutdown(); }
+};
+}  // namespace
+
 int RunProgram() {
   TProgram program;
+  TShutdownGuard guard{program};
   if (!program.Startup()) {
     std::fprintf(stderr, "velmora: %s\n", program.StartupError.c_str());
     return 1;
   }
   while (program.Running()) program.Frame();
-  program.Shutdown();
   return 0;
 }

@@ -38,6 +38,7 @@ class TProgram {
 
  private:
   void LoadScreenObjects();
+  void OpenDefaultWindow();
   void ReleaseLeftGame();
   void DrawBackground();
   void GlobalKeys();

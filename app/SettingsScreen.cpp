@@ -60,6 +60,12 @@ void TSettingsScreen::Handle() {
   if (Apply.Clicked()) ApplySettings();
 }
 
-void TSettingsScreen::Back() { RevertSettings(); }
+// The stored values may hold another language than the one chosen on a menu
+// (the games menu's flags do not save): the texts follow whatever Language holds now.
+void TSettingsScreen::Back() {
+  TLanguage before = Settings.Language;
+  RevertSettings();
+  if (Settings.Language != before) SetTextsEverywhere();
+}
 
 void TSettingsScreen::Escape() { RequestScreen(TActiveScreen::MainMenu); }

@@ -7,6 +7,10 @@
 
 // Recomposes the points label from the profile in the current language.
 void BuildPointsLabel();
+// Rebuilds the points label when the profile's name, points or trophies differ
+// from those it was last built from; the program calls it every frame, so a game
+// that books points shows them however the player leaves it.
+void RefreshPointsLabel();
 
 // One trophy picture per trophy won, every 170 pixels from the left.
 class TTrophiesScreen : public TScreen {

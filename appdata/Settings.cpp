@@ -6,6 +6,7 @@
 
 #include "appdata/Resources.h"
 #include "framework/TovLogger.h"
+#include "framework/TovSurface.h"
 #include "framework/TovXmlDocument.h"
 #include "framework/Types.h"
 
@@ -35,6 +36,17 @@ void ReadFlag(const TovXmlElement& root, const char* name, bool& value) {
 
 void AddValue(TovXmlElement& root, const char* name, const std::string& text) {
   root.AppendChild(name).AppendText(text);
+}
+
+void ReportBadValue(const std::string& what, const std::string& fallback) {
+  Logger().LogMessage("Invalid value in " + SettingsFile() + ": " + what + "; using " + fallback,
+                      TovLogLevel::Error);
+}
+
+bool IsKnownDepth(int32_t bits) {
+  for (int32_t known : {0, 8, 15, 16, 24, 32})
+    if (bits == known) return true;
+  return false;
 }
 }  // namespace
 
@@ -71,6 +83,31 @@ void LoadSettings() {
   if (language)
     Settings.Language = Upper(language.FirstChildText()) == "GERMAN" ? TLanguage::German
                                                                       : TLanguage::English;
+  int32_t screenWidth = 0, screenHeight = 0;
+  LargestScreenSize(screenWidth, screenHeight);
+  CheckScreenSettings(Settings, screenWidth, screenHeight);
+}
+
+void CheckScreenSettings(TSettings& settings, int32_t screenWidth, int32_t screenHeight) {
+  const TSettings defaults;
+  std::string size = std::to_string(settings.Width) + "x" + std::to_string(settings.Height);
+  std::string wanted = std::to_string(defaults.Width) + "x" + std::to_string(defaults.Height);
+  if (settings.Width < MinScreenWidth || settings.Height < MinScreenHeight) {
+    ReportBadValue("Width x Height " + size + " is smaller than " + std::to_string(MinScreenWidth) +
+                       "x" + std::to_string(MinScreenHeight),
+                   wanted);
+    settings.Width = defaults.Width, settings.Height = defaults.Height;
+  } else if (settings.Width > screenWidth || settings.Height > screenHeight) {
+    ReportBadValue("Width x Height " + size + " is larger than the screen (" +
+                       std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + ")",
+                   wanted);
+    settings.Width = defaults.Width, settings.Height = defaults.Height;
+  }
+  if (!IsKnownDepth(settings.Bits)) {
+    ReportBadValue("Bits " + std::to_string(settings.Bits) + " is no colour depth",
+                   std::to_string(defaults.Bits));
+    settings.Bits = defaults.Bits;
+  }
 }
 
 void RevertSettings() {
@@ -87,5 +124,8 @@ void SaveSettings() {
   AddValue(root, "LowGraphicsMode", Settings.LowGraphicsMode ? "1" : "0");
   AddValue(root, "Fullscreen", Settings.Fullscreen ? "1" : "0");
   AddValue(root, "Language", Settings.Language == TLanguage::German ? "German" : "English");
-  document.SaveFile(SettingsFile());
+  std::string failure;
+  if (!document.SaveFile(SettingsFile(), &failure))
+    Logger().LogMessage("Cannot save settings to " + SettingsFile() + ": " + failure,
+                        TovLogLevel::Warning);
 }

@@ -20,12 +20,22 @@ extern TSettings Settings;
 
 // Full path of settings.xml.
 std::string SettingsFile();
+// The smallest window the game is usable in: its screens are laid out for 800x600.
+constexpr int32_t MinScreenWidth = 800;
+constexpr int32_t MinScreenHeight = 600;
+
 // Reads settings.xml into Settings. A missing file or element keeps the value
 // held; a malformed file or a value that is not a decimal integer is logged as
-// an Error and keeps it as well.
+// an Error and keeps it as well. Screen values the game cannot use are then
+// replaced (see CheckScreenSettings) against the largest screen available.
 void LoadSettings();
-// Writes all six values; the old file stays whole if writing fails, and a folder
-// that cannot be written is skipped silently.
+// Width and Height below the minimum or beyond the screen go back to 800x600
+// together, a colour depth other than 0 (the desktop's), 8, 15, 16, 24 or 32 to
+// 32; each replaced value is one Error line naming settings.xml and the value.
+void CheckScreenSettings(TSettings& settings, int32_t screenWidth, int32_t screenHeight);
+// Writes all six values; the old file stays whole if writing fails. A failed
+// save is not shown to the player: it is one Warning line naming the file and
+// the reason.
 void SaveSettings();
 // Drops changes not yet saved: the defaults, overlaid with what the file holds
 // (exactly what the next start would read).

@@ -10,6 +10,9 @@
 #include "framework/TovLogger.h"
 #include "framework/TovTrueTypeFont.h"
 
+#include <cstdio>
+#include <exception>
+
 TAppContainer* App = nullptr;
 TovColorHelper* ColorHelper = nullptr;
 TovInputHelper* InputHelper = nullptr;
@@ -22,7 +25,11 @@ TovSurface* gDisplay = nullptr;
 // The timer subsystem is not among them: its thread wakes every millisecond for
 // the whole run, and nothing here registers SDL timers (SDL_GetTicks and
 // SDL_Delay work without it). StartTimers() starts it for code that needs them.
-constexpr uint32_t kRequiredSubsystems = SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE;
+// SDL's parachute stays on (no SDL_INIT_NOPARACHUTE): on a fatal signal it quits
+// SDL first, which gives a full-screen player the desktop's video mode and input
+// back, and then re-raises the signal, so the crash still ends the process with
+// that signal. It only takes a signal nobody else handles (a sanitizer keeps its own).
+constexpr uint32_t kRequiredSubsystems = SDL_INIT_VIDEO;
 constexpr uint32_t kOptionalSubsystems[] = {SDL_INIT_AUDIO, SDL_INIT_JOYSTICK, SDL_INIT_CDROM};
 }  // namespace
 
@@ -51,7 +58,7 @@ void TAppContainer::EnableUnicode(bool on) { SDL_EnableUNICODE(on ? 1 : 0); }
 bool TAppContainer::Initialize() {
   Finalized = false;
   if (SDL_Init(kRequiredSubsystems) < 0) {
-    Logger().LogMessage("Error initializing SDL", TovLogLevel::Error);
+    Logger().LogMessage(std::string("Error initializing SDL: ") + SDL_GetError(), TovLogLevel::Error);
     return false;
   }
   for (uint32_t subsystem : kOptionalSubsystems) {
@@ -62,14 +69,17 @@ bool TAppContainer::Initialize() {
   // The result is not needed: the device is only opened and closed.
   AudioOpen = Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkSize) == 0;
   if (!TTF_WasInit() && TTF_Init() < 0) {
-    Logger().LogMessage("Could not initialize SDL_TTF", TovLogLevel::Error);
+    Logger().LogMessage(std::string("Could not initialize SDL_TTF: ") + TTF_GetError(),
+                        TovLogLevel::Error);
     return false;
   }
   return true;
 }
 
 bool TAppContainer::CreateWindow(int32_t width, int32_t height, int32_t bits, bool fullscreen) {
-  Initialize();
+  // A half-started SDL (no video, no TrueType) would run a game without text or
+  // window; no window is opened then, and the caller stops.
+  if (!Initialize()) return false;
   return CreateWindow("", width, height, bits, fullscreen);
 }
 
@@ -110,13 +120,25 @@ void TAppContainer::Finalize() {
   SDL_Quit();
 }
 
+namespace {
+// An exception that ends the program body: one stderr line and, when the log
+// still takes lines, one Error line.
+void ReportFatal(const std::string& what) {
+  std::fprintf(stderr, "velmora: %s\n", what.c_str());
+  try {
+    Logger().LogMessage("The program stopped on an unexpected error: " + what, TovLogLevel::Error);
+  } catch (...) {
+  }
+}
+}  // namespace
+
 void FrameworkStartup() {
   App = new TAppContainer();
   ColorHelper = new TovColorHelper();
   InputHelper = new TovInputHelper();
 }
 
-void FrameworkShutdown() {
+void FrameworkShutdown() noexcept {
   delete ColorHelper;
   ColorHelper = nullptr;
   delete InputHelper;
@@ -124,4 +146,18 @@ void FrameworkShutdown() {
   FreeLogger();
   delete App;
   App = nullptr;
+}
+
+int RunFramework(int (*body)()) {
+  FrameworkStartup();
+  int status = 1;
+  try {
+    status = body();
+  } catch (const std::exception& e) {
+    ReportFatal(e.what());
+  } catch (...) {
+    ReportFatal("unknown exception");
+  }
+  FrameworkShutdown();
+  return status;
 }

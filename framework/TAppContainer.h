@@ -18,10 +18,13 @@ class TAppContainer : public TovObject {
 
   void Create() override;
   void EnableUnicode(bool on);
-  // Starts SDL, the audio device and TrueType; true on success.
+  // Starts SDL, the audio device and TrueType; true on success. A failure is one
+  // Error line with SDL's reason.
   bool Initialize();
   // Starts SDL's timer thread, for code that registers SDL timers; true when it runs.
   bool StartTimers();
+  // Initialize, then the window with the default caption. False, with no window
+  // opened, when SDL or TrueType could not start or the mode could not be set.
   bool CreateWindow(int32_t width, int32_t height, int32_t bits, bool fullscreen);
   bool CreateWindow(const std::string& caption, int32_t width, int32_t height, int32_t bits,
                     bool fullscreen);
@@ -54,5 +57,9 @@ extern TovInputHelper* InputHelper;
 // Creates App, ColorHelper and InputHelper, in this order.
 void FrameworkStartup();
 // Frees ColorHelper, InputHelper, the logger (which always ends with "End log"),
-// then App, which closes the window and quits SDL.
-void FrameworkShutdown();
+// then App, which closes the window and quits SDL. Never throws.
+void FrameworkShutdown() noexcept;
+// The whole run of a program body on the framework: start-up, the body, shut-down.
+// An exception out of the body is reported on stderr and in the log, SDL still
+// quits, and the status is 1; otherwise the body's status.
+int RunFramework(int (*body)());

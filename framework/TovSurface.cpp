@@ -1,3 +1,5 @@
+// The display window: video mode with fallback to the mode that worked, title and
+// icon, clearing and flipping under the frame limit, and the input record.
 #include "framework/TovSurface.h"
 
 #include <SDL/SDL_image.h>
@@ -8,6 +10,7 @@
 #include "framework/TAppContainer.h"
 #include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
+#include "framework/XpmCheck.h"
 
 // The framework's key names index the input record with SDL's own numbers.
 static_assert(TovKey::Escape == SDLK_ESCAPE && TovKey::Space == SDLK_SPACE && TovKey::W == SDLK_w &&
@@ -35,6 +38,8 @@ TovSurface::~TovSurface() {
 
 bool TovSurface::SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen,
                               TovVideoType videoType) {
+  const int32_t oldWidth = Width, oldHeight = Height, oldBits = Bits;
+  const bool oldFullscreen = Fullscreen;
   bool changed = false;
   if (width != Width) Width = width, changed = true;
   if (height != Height) Height = height, changed = true;
@@ -56,6 +61,27 @@ bool TovSurface::SetVideoMode(int32_t width, int32_t height, int32_t bits, bool 
   if (fullscreen != Fullscreen) Fullscreen = fullscreen, changed = true;
   if (!changed) return false;
 
+  const bool hadScreen = Screen != nullptr;
+  if (OpenScreen()) return true;
+  std::string reason = SDL_GetError();
+  std::string refused = ModeText(Width, Height, Bits, Fullscreen);
+  if (!hadScreen) {
+    Logger().LogMessage("Surface not assigned: cannot open " + refused + " (" + reason + ")",
+                        TovLogLevel::Error);
+    return false;
+  }
+  // SDL may already have closed the old surface: open the mode that worked again,
+  // so the window never stays without a surface (and deaf to its close request).
+  Width = oldWidth, Height = oldHeight, Bits = oldBits, Fullscreen = oldFullscreen;
+  bool restored = OpenScreen();
+  Logger().LogMessage("Surface not assigned: cannot open " + refused + " (" + reason + "); " +
+                          (restored ? "back to " : "cannot reopen ") +
+                          ModeText(Width, Height, Bits, Fullscreen),
+                      TovLogLevel::Error);
+  return false;
+}
+
+bool TovSurface::OpenScreen() {
   VideoFlags = SDL_HWPALETTE | SDL_DOUBLEBUF;
   if (VideoType == TovVideoType::Hardware) VideoFlags |= SDL_HWSURFACE;
   if (Fullscreen) {
@@ -64,13 +90,17 @@ bool TovSurface::SetVideoMode(int32_t width, int32_t height, int32_t bits, bool 
   } else {
     Screen = SDL_SetVideoMode(Width, Height, Bits, VideoFlags);
   }
-  if (!Screen) {
-    Logger().LogMessage("Surface not assigned", TovLogLevel::Error);
-    return false;
-  }
-  SetCaption(Name);
+  if (!Screen) return false;
+  // SDL sets the title anew with every mode: the caption the program chose
+  // survives, and the creation name stands until the program sets one.
+  SetCaption(CaptionSet ? CaptionText : Name);
   Presenter.Invalidate();
   return true;
+}
+
+std::string TovSurface::ModeText(int32_t width, int32_t height, int32_t bits, bool fullscreen) {
+  return std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(bits) +
+         (fullscreen ? " full screen" : " window");
 }
 
 bool TovSurface::SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen) {
@@ -102,6 +132,7 @@ int32_t TovSurface::GetFramerate() { return Pacer.Rate(); }
 
 void TovSurface::SetCaption(const std::string& caption) {
   CaptionText = caption;
+  CaptionSet = true;
   SDL_WM_SetCaption(caption.c_str(), caption.c_str());
 }
 
@@ -113,6 +144,14 @@ void TovSurface::SetIcon(const std::string& fileName) {
   std::string path = ExecutableDirectory() + fileName;
   if (!FileExists(path)) {
     Logger().LogMessage("File not found: " + path, TovLogLevel::Error);
+    return;
+  }
+  // SDL_image's XPM reader trusts its input (a cut-off file crashes it), so an
+  // XPM is checked whole before it gets there. The icon is optional: a bad file
+  // costs one Error line and the window keeps its default icon.
+  std::string problem = CheckIconFile(path, fileName);
+  if (!problem.empty()) {
+    Logger().LogMessage("Invalid icon file " + path + ": " + problem, TovLogLevel::Error);
     return;
   }
   SDL_Surface* icon = IMG_Load(path.c_str());
@@ -173,6 +212,44 @@ void TovSurface::PumpEvents() {
       default: break;
     }
   }
+}
+
+namespace {
+// A screen size nobody has: the limit when the X server does not tell its own.
+constexpr int32_t kFallbackMaxWidth = 7680;
+constexpr int32_t kFallbackMaxHeight = 4320;
+
+bool AskLargestScreen(int32_t& width, int32_t& height) {
+  SDL_Rect** modes = SDL_ListModes(nullptr, SDL_FULLSCREEN);
+  if (modes && modes != reinterpret_cast<SDL_Rect**>(-1)) {
+    width = height = 0;
+    for (int i = 0; modes[i]; ++i) {
+      width = std::max<int32_t>(width, modes[i]->w);
+      height = std::max<int32_t>(height, modes[i]->h);
+    }
+    if (width > 0 && height > 0) return true;
+  }
+  // Before a window opens, the current mode is the desktop's.
+  const SDL_VideoInfo* info = SDL_GetVideoInfo();
+  if (SDL_GetVideoSurface() || !info || info->current_w <= 0 || info->current_h <= 0) return false;
+  width = info->current_w;
+  height = info->current_h;
+  return true;
+}
+}  // namespace
+
+void LargestScreenSize(int32_t& width, int32_t& height) {
+  static bool known = false;
+  static int32_t knownWidth = 0, knownHeight = 0;
+  if (!known) {
+    bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (started || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      known = AskLargestScreen(knownWidth, knownHeight);
+      if (!started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+  width = known ? knownWidth : kFallbackMaxWidth;
+  height = known ? knownHeight : kFallbackMaxHeight;
 }
 
 uint32_t MapColor(TovSurface* display, TovColor color) {

@@ -26,7 +26,10 @@ class TovSurface : public TovObject {
   ~TovSurface() override;
 
   // Applies a mode when anything differs from the current one; false when nothing
-  // changed or SDL could not set the mode ("Surface not assigned" is logged).
+  // changed or SDL could not set the mode. A refused mode is one Error line
+  // ("Surface not assigned: ..." with SDL's reason); when a window was open, the
+  // mode that worked is opened again and the fields keep describing it. The
+  // caption last set with SetCaption (else Name) is the title in every mode.
   bool SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen,
                     TovVideoType videoType);
   bool SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen);
@@ -45,6 +48,9 @@ class TovSurface : public TovObject {
   int32_t GetWidth() const { return Width; }
   int32_t GetHeight() const { return Height; }
   void SetCaption(const std::string& caption);
+  // Loads the window icon from a file relative to the executable's directory.
+  // Missing, incomplete or undecodable files are one Error line each and leave
+  // the default icon.
   void SetIcon(const std::string& fileName);
   void ShowCursor();
   // Reads SDL's event queue into the input record; released flags last one frame.
@@ -74,11 +80,15 @@ class TovSurface : public TovObject {
   bool MouseReleased[MouseButtonCount] = {};
 
  private:
+  // Opens Width x Height x Bits (full screen or not); false when SDL refuses.
+  bool OpenScreen();
+  static std::string ModeText(int32_t width, int32_t height, int32_t bits, bool fullscreen);
   void RecordKey(const SDL_keysym& key, bool down);
   void RecordButton(int button, bool down);
 
   SDL_Event Event;
   std::string CaptionText;
+  bool CaptionSet = false;
   std::string IconFileName;
   TovFramePacer Pacer;
 
@@ -90,6 +100,11 @@ class TovSurface : public TovObject {
 // The one display window, or nullptr before CreateWindow and after DestroyWindow
 // (the application container opens and frees it).
 TovSurface* Display();
+
+// The largest screen the video system offers (its largest full-screen mode, else
+// the desktop), asked once per process; a generous fixed size when it cannot tell.
+// Starts SDL's video for the question if nothing has started it yet.
+void LargestScreenSize(int32_t& width, int32_t& height);
 
 // Pixel value of a colour in the display screen's format.
 uint32_t MapColor(TovSurface* display, TovColor color);

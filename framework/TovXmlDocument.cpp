@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "framework/TovLogger.h"
@@ -22,13 +24,21 @@ bool Report(const pugi::xml_parse_result& result, pugi::xml_node root, const std
   return false;
 }
 
-bool WriteAll(const std::string& path, const std::string& bytes) {
+// Writes, flushes and syncs the whole file; on failure `failure` holds the reason.
+bool WriteAll(const std::string& path, const std::string& bytes, std::string& failure) {
   FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
+  if (!file) {
+    failure = std::strerror(errno);
+    return false;
+  }
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = (std::fflush(file) == 0) && ok;
-  ok = (fsync(fileno(file)) == 0) && ok;
-  ok = (std::fclose(file) == 0) && ok;
+  ok = ok && std::fflush(file) == 0;
+  ok = ok && fsync(fileno(file)) == 0;
+  if (!ok) failure = std::strerror(errno);
+  if (std::fclose(file) != 0 && ok) {
+    failure = std::strerror(errno);
+    ok = false;
+  }
   return ok;
 }
 }  // namespace
@@ -68,17 +78,19 @@ TovXmlElement TovXmlDocument::CreateRoot(const std::string& name) {
   return TovXmlElement(Document->append_child(Latin1ToUtf8(name).c_str()).internal_object());
 }
 
-bool TovXmlDocument::SaveFile(const std::string& path) const {
+bool TovXmlDocument::SaveFile(const std::string& path, std::string* failure) const {
   std::ostringstream out;
   Document->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
   std::string temporary = path + ".tmp";
-  if (!WriteAll(temporary, out.str())) {
-    std::remove(temporary.c_str());
-    return false;
+  std::string reason;
+  bool ok = WriteAll(temporary, out.str(), reason);
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    reason = std::strerror(errno);
+    ok = false;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
+  if (!ok) {
+    unlink(temporary.c_str());
+    if (failure) *failure = reason;
   }
-  return true;
+  return ok;
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 namespace {
 pugi::xml_node Wrap(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
@@ -40,6 +43,16 @@ std::u16string ToUtf16(const std::string& utf8) {
 
 bool IsText(const pugi::xml_node& node) {
   return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+}  // namespace
+
+namespace {
+// Text held by the document, converted; ASCII (nearly every name and value) is
+// copied as it is.
+std::string FromDocument(const char* utf8) {
+  const char* p = utf8;
+  while (*p && static_cast<unsigned char>(*p) < 0x80) ++p;
+  return *p ? Utf8ToLatin1(utf8) : std::string(utf8, p);
 }
 }  // namespace
 
@@ -111,41 +124,59 @@ std::string TovXmlElement::FirstChildText() const {
   return HasText() ? Utf8ToLatin1(Wrap(Node).first_child().value()) : "";
 }
 
-std::vector<int> TovXmlElement::SortedAttributeIndices() const {
-  std::vector<std::u16string> names;
-  for (pugi::xml_attribute a : Wrap(Node).attributes()) names.push_back(ToUtf16(a.name()));
-  std::vector<int> order(names.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    if (names[a].size() != names[b].size()) return names[a].size() < names[b].size();
-    return names[a] < names[b];
-  });
-  return order;
-}
-
-int TovXmlElement::AttributeCount() const {
-  if (!Valid()) return 0;
-  int count = 0;
-  for (auto it = Wrap(Node).attributes_begin(); it != Wrap(Node).attributes_end(); ++it) ++count;
-  return count;
-}
-
 namespace {
-pugi::xml_attribute NthAttribute(pugi::xml_node node, int n) {
-  for (pugi::xml_attribute a : node.attributes())
-    if (n-- == 0) return a;
-  return pugi::xml_attribute();
+// An attribute name as the order needs it: its length in UTF-16 code units, and
+// whether plain byte order already is UTF-16 order (ASCII names, nearly all).
+struct SortKey {
+  const char* name;
+  size_t units;
+  bool ascii;
+  pugi::xml_attribute_struct* attribute;
+};
+
+SortKey MakeKey(pugi::xml_attribute a) {
+  SortKey key{a.name(), 0, true, a.internal_object()};
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key.name); *p; ++p) {
+    if (*p >= 0x80) key.ascii = false;
+    if ((*p & 0xC0) != 0x80) ++key.units;  // a character starts here
+    if ((*p & 0xF8) == 0xF0) ++key.units;  // outside the basic plane: two code units
+  }
+  return key;
+}
+
+bool Before(const SortKey& a, const SortKey& b) {
+  if (a.units != b.units) return a.units < b.units;
+  if (a.ascii && b.ascii) return std::strcmp(a.name, b.name) < 0;
+  return ToUtf16(a.name) < ToUtf16(b.name);
 }
 }  // namespace
 
+const TovXmlElement::AttributeOrder& TovXmlElement::SortedAttributes() const {
+  if (Sorted) return *Sorted;
+  std::vector<SortKey> keys;
+  if (Valid())
+    for (pugi::xml_attribute a : Wrap(Node).attributes()) keys.push_back(MakeKey(a));
+  // Names within an element are unique, so no two keys are equal.
+  if (!std::is_sorted(keys.begin(), keys.end(), Before)) std::sort(keys.begin(), keys.end(), Before);
+  auto order = std::make_shared<AttributeOrder>();
+  order->reserve(keys.size());
+  for (const SortKey& key : keys) order->push_back(key.attribute);
+  Sorted = order;
+  return *Sorted;
+}
+
+int TovXmlElement::AttributeCount() const {
+  return Valid() ? static_cast<int>(SortedAttributes().size()) : 0;
+}
+
 std::string TovXmlElement::AttributeName(int index) const {
-  if (!Valid() || index < 0 || index >= AttributeCount()) return "";
-  return Utf8ToLatin1(NthAttribute(Wrap(Node), SortedAttributeIndices()[index]).name());
+  if (index < 0 || index >= AttributeCount()) return "";
+  return FromDocument(pugi::xml_attribute(SortedAttributes()[index]).name());
 }
 
 std::string TovXmlElement::AttributeValue(int index) const {
-  if (!Valid() || index < 0 || index >= AttributeCount()) return "";
-  return Utf8ToLatin1(NthAttribute(Wrap(Node), SortedAttributeIndices()[index]).value());
+  if (index < 0 || index >= AttributeCount()) return "";
+  return FromDocument(pugi::xml_attribute(SortedAttributes()[index]).value());
 }
 
 bool TovXmlElement::HasAttribute(const std::string& name) const {
@@ -172,5 +203,6 @@ void TovXmlElement::SetAttribute(const std::string& name, const std::string& val
   std::string key = Latin1ToUtf8(name);
   pugi::xml_attribute a = node.attribute(key.c_str());
   if (!a) a = node.append_attribute(key.c_str());
+  Sorted.reset();
   a.set_value(Latin1ToUtf8(value).c_str());
 }

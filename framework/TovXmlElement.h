@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace pugi {
 struct xml_node_struct;
+struct xml_attribute_struct;
 }
 
 // What a node of the tree is. Whitespace between elements is never a node.
@@ -41,7 +43,11 @@ class TovXmlElement {
   bool HasTextAmongChildren() const;
 
   // Attributes in the order the framework defines for them: shorter names first,
-  // names of equal length by UTF-16 code unit.
+  // names of equal length by UTF-16 code unit. The order is worked out once per
+  // handle, on the first of these calls, and shared by its copies, so reading all
+  // N attributes costs N log N. SetAttribute on this handle starts it afresh; a
+  // handle that read by position before another handle added attributes to the
+  // same element does not see them by position.
   int AttributeCount() const;
   std::string AttributeName(int index) const;
   std::string AttributeValue(int index) const;
@@ -54,8 +60,10 @@ class TovXmlElement {
   void SetAttribute(const std::string& name, const std::string& value);
 
  private:
-  std::vector<int> SortedAttributeIndices() const;
+  using AttributeOrder = std::vector<pugi::xml_attribute_struct*>;
+  const AttributeOrder& SortedAttributes() const;
   pugi::xml_node_struct* Node = nullptr;
+  mutable std::shared_ptr<const AttributeOrder> Sorted;
 };
 
 // UTF-8 to Latin-1; characters outside Latin-1 and malformed bytes become '?'.

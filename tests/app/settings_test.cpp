@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "appdata/Settings.h"
 #include "appdata/Version.h"
@@ -81,13 +82,13 @@ TEST_F(SettingsFileTest, ReadingRules) {
   // Other root name is read the same; "true" is not "1"; nested elements are not found;
   // the first of two equal elements wins.
   WriteSettings("<Config><LowGraphicsMode>true</LowGraphicsMode><Fullscreen>1</Fullscreen>"
-                "<Group><Width>640</Width></Group><Height>480</Height><Height>999</Height></Config>");
+                "<Group><Width>1024</Width></Group><Height>700</Height><Height>999</Height></Config>");
   Settings.LowGraphicsMode = true;
   LoadSettings();
   EXPECT_FALSE(Settings.LowGraphicsMode);
   EXPECT_TRUE(Settings.Fullscreen);
   EXPECT_EQ(Settings.Width, 800);
-  EXPECT_EQ(Settings.Height, 480);
+  EXPECT_EQ(Settings.Height, 700);
 }
 
 TEST_F(SettingsFileTest, NonDecimalNumbersKeepTheirValueAndAreLogged) {
@@ -107,21 +108,101 @@ TEST_F(SettingsFileTest, MalformedFileIsLoggedAndChangesNothing) {
   EXPECT_EQ(CountLogLines("settings.xml"), 1);
 }
 
-TEST_F(SettingsFileTest, UnwritableFolderIsSkippedSilentlyAndOldFileStays) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  WriteSettings("<Settings><Width>640</Width></Settings>");
-  chmod(tree.DataDir().c_str(), 0555);
-  Settings.Width = 1024;
-  SaveSettings();
-  chmod(tree.DataDir().c_str(), 0755);
-  EXPECT_EQ(tree.ReadFile("resources/data/settings.xml"), "<Settings><Width>640</Width></Settings>");
-  EXPECT_EQ(Settings.Width, 1024);
+TEST_F(SettingsFileTest, UnwritableFolderLeavesTheOldFileAndOneWarningNamingTheFile) {
+  // Read-only permissions do not stop root; a missing folder or a plain file
+  // standing where the data folder should be stops everyone.
+  struct Case {
+    const char* what;
+    std::function<void()> breakFolder;
+    bool keepsOldFile;
+  };
+  const Case cases[] = {
+      {"read-only folder", [&] { chmod(tree.DataDir().c_str(), 0555); }, true},
+      {"settings.xml is a folder",
+       [&] {
+         std::filesystem::remove(tree.DataDir() + "settings.xml");
+         tree.WriteFile("resources/data/settings.xml/inside", "");
+       },
+       false},
+      {"data folder is a file",
+       [&] {
+         std::filesystem::remove_all(tree.DataDir());
+         tree.WriteFile("resources/data", "not a folder");
+       },
+       false},
+      {"no data folder", [&] { std::filesystem::remove_all(tree.DataDir()); }, false},
+  };
+  for (const Case& c : cases) {
+    if (geteuid() == 0 && std::string(c.what) == "read-only folder") continue;
+    const int warnings = CountLogLines("- Warning - ");
+    const int named = CountLogLines("Cannot save settings to " + SettingsFile() + ": ");
+    std::filesystem::remove_all(tree.Root() + "/resources/data");
+    WriteSettings("<Settings><Width>1024</Width></Settings>");
+    c.breakFolder();
+    Settings.Width = 900;
+    SaveSettings();
+    chmod(tree.DataDir().c_str(), 0755);
+    EXPECT_EQ(Settings.Width, 900) << c.what;
+    if (c.keepsOldFile) {
+      EXPECT_EQ(tree.ReadFile("resources/data/settings.xml"), "<Settings><Width>1024</Width></Settings>");
+    }
+    EXPECT_EQ(CountLogLines("- Warning - "), warnings + 1) << c.what << "\n" << ReadLog();
+    EXPECT_EQ(CountLogLines("Cannot save settings to " + SettingsFile() + ": "), named + 1) << c.what;
+    EXPECT_EQ(CountLogLines("- Error   - "), 0) << c.what;
+  }
 }
 
-TEST_F(SettingsFileTest, MissingFolderIsSkippedSilently) {
-  std::filesystem::remove_all(tree.DataDir());
-  SaveSettings();
-  EXPECT_EQ(ReadLog().find("Error"), std::string::npos);
+struct ScreenCase {
+  const char* what;
+  int32_t width, height, bits;
+  int32_t expectWidth, expectHeight, expectBits;
+  int errors;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.what; }
+
+class ScreenValues : public SettingsFileTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The screen offers 1280x1024 here.
+TEST_P(ScreenValues, ValuesTheGameCannotUseFallBackToTheDefaultsWithOneLineEach) {
+  const ScreenCase& c = GetParam();
+  TSettings settings{c.width, c.height, c.bits, true, true, TLanguage::English};
+  CheckScreenSettings(settings, 1280, 1024);
+  EXPECT_EQ(settings.Width, c.expectWidth);
+  EXPECT_EQ(settings.Height, c.expectHeight);
+  EXPECT_EQ(settings.Bits, c.expectBits);
+  EXPECT_TRUE(settings.Fullscreen && settings.LowGraphicsMode) << "other values stay";
+  EXPECT_EQ(CountLogLines("- Error   - "), c.errors) << ReadLog();
+  EXPECT_EQ(CountLogLines("Invalid value in " + SettingsFile()), c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenValues,
+    ::testing::Values(ScreenCase{"usual", 800, 600, 32, 800, 600, 32, 0},
+                      ScreenCase{"large", 1024, 768, 16, 1024, 768, 16, 0},
+                      ScreenCase{"wholeScreen", 1280, 1024, 24, 1280, 1024, 24, 0},
+                      ScreenCase{"desktopDepth", 800, 600, 0, 800, 600, 0, 0},
+                      ScreenCase{"hugeWideBadDepth", 100000, -5, 7, 800, 600, 32, 2},
+                      ScreenCase{"zero", 0, 0, 32, 800, 600, 32, 1},
+                      ScreenCase{"negative", -800, 600, 32, 800, 600, 32, 1},
+                      ScreenCase{"tiny", 1, 1, 32, 800, 600, 32, 1},
+                      ScreenCase{"tallerThanScreen", 1024, 1200, 32, 800, 600, 32, 1},
+                      ScreenCase{"widerThanScreen", 1600, 900, 32, 800, 600, 32, 1},
+                      ScreenCase{"negativeDepth", 800, 600, -32, 800, 600, 32, 1},
+                      ScreenCase{"deepDepth", 800, 600, 64, 800, 600, 32, 1}));
+
+TEST_F(SettingsFileTest, LoadingChecksTheScreenValuesAndEchoesAHugeValueShort) {
+  WriteSettings("<Settings><Width>100000</Width><Height>-5</Height><Bits>7</Bits></Settings>");
+  LoadSettings();
+  EXPECT_EQ(Settings.Width, 800);
+  EXPECT_EQ(Settings.Height, 600);
+  EXPECT_EQ(Settings.Bits, 32);
+  EXPECT_EQ(CountLogLines("100000x-5"), 1);
+  EXPECT_EQ(CountLogLines("Bits 7"), 1);
+  WriteSettings("<Settings><Width>" + std::string(1 << 20, '9') + "</Width></Settings>");
+  LoadSettings();
+  EXPECT_LT(ReadLog().size(), 4000u);
+  EXPECT_EQ(Settings.Width, 800);
 }
 
 TEST(ParseDecimal, Table) {

@@ -8,59 +8,98 @@ rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
 
 # A private install of the game: its own copy of the binary beside a resource tree
-# whose pictures and font are the build's and whose data files are copies, so a
-# test may write settings without touching the build's.
-E2E_INSTALL="$E2E_OUT/install"
-mkdir -p "$E2E_INSTALL/bin" "$E2E_INSTALL/resources/data"
-cp "$E2E_BUILT" "$E2E_INSTALL/bin/velmora"
+# whose pictures and font are the build's and whose data files and icon are
+# copies, so a test may write or damage them without touching the build's.
+# e2e_install DIR makes one in DIR and points E2E_INSTALL, E2E_BIN and
+# E2E_SETTINGS at it; sourcing this file makes the first in $E2E_OUT/install.
 built_res="$(dirname "$E2E_BUILT")/../resources"
-ln -s "$(cd "$built_res/images" && pwd)" "$E2E_INSTALL/resources/images"
-ln -s "$(cd "$built_res/fonts" && pwd)" "$E2E_INSTALL/resources/fonts"
-cp "$built_res"/velmora.xpm "$E2E_INSTALL/resources/" 2>/dev/null || true
-find "$built_res/data" -maxdepth 1 -type f ! -name settings.xml -exec cp {} "$E2E_INSTALL/resources/data/" \;
-[ -d "$built_res/data" ] && find "$built_res/data" -mindepth 1 -maxdepth 1 -type d -exec cp -r {} "$E2E_INSTALL/resources/data/" \;
-E2E_BIN="$E2E_INSTALL/bin/velmora"
-E2E_SETTINGS="$E2E_INSTALL/resources/data/settings.xml"
+e2e_install() {
+  E2E_INSTALL="$1"
+  rm -rf "$E2E_INSTALL"
+  mkdir -p "$E2E_INSTALL/bin" "$E2E_INSTALL/resources/data"
+  cp "$E2E_BUILT" "$E2E_INSTALL/bin/velmora"
+  ln -s "$(cd "$built_res/images" && pwd)" "$E2E_INSTALL/resources/images"
+  ln -s "$(cd "$built_res/fonts" && pwd)" "$E2E_INSTALL/resources/fonts"
+  cp "$built_res"/velmora.xpm "$E2E_INSTALL/resources/" 2>/dev/null || true
+  find "$built_res/data" -maxdepth 1 -type f ! -name settings.xml -exec cp {} "$E2E_INSTALL/resources/data/" \;
+  [ -d "$built_res/data" ] && find "$built_res/data" -mindepth 1 -maxdepth 1 -type d -exec cp -r {} "$E2E_INSTALL/resources/data/" \;
+  E2E_BIN="$E2E_INSTALL/bin/velmora"
+  E2E_SETTINGS="$E2E_INSTALL/resources/data/settings.xml"
+}
+e2e_install "$E2E_OUT/install"
 E2E_PID=""
 XVFB_PID=""
 
 e2e_fail() {
   echo "FAIL: $*" >&2
-  [ -f "$E2E_OUT/velmora.log" ] && { echo "--- velmora.log"; cat "$E2E_OUT/velmora.log"; } >&2
+  local log="${E2E_RUN:-$E2E_OUT}/velmora.log"
+  [ -f "$log" ] && { echo "--- $log"; cat "$log"; } >&2
   exit 1
 }
 
 e2e_cleanup() {
   [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
+WM_PID=""
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on a free display number, 1024x768x24.
+# Starts Xvfb, 1024x768x24, on a free display number of its own. Numbers from
+# 160 up: low ones may be answered by another server through the abstract socket
+# namespace, and the server must still be ours (alive) once it answers, so that a
+# test never talks to a server someone else started on the same number.
 e2e_xserver() {
   local n
-  for n in $(seq 90 140); do
+  for n in $(seq 160 230); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
-    for _ in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
+    for _ in $(seq 100); do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null && return 0
       sleep 0.1
     done
     kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
   done
-  e2e_fail "no Xvfb display could be started"
+  e2e_fail "no Xvfb display could be started: $(cat "$E2E_OUT/xvfb.log")"
 }
 
-# Starts the game with the working directory $E2E_OUT (where its log lands) and
-# waits for its window; sets E2E_WIN.
+# Runs a real window manager (openbox) on the X server, as on a player's desktop:
+# windows get a frame and a place of their own, and close requests come from it.
+e2e_wm() {
+  command -v openbox >/dev/null || e2e_fail "openbox is not installed (scripts/deps.sh test)"
+  local attempt
+  # On a loaded machine openbox now and then fails to connect at its first try.
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$E2E_OUT/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+      kill -0 "$WM_PID" 2>/dev/null || break
+      wmctrl -m >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+    echo "openbox attempt $attempt failed; X server $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent)" >&2
+  done
+  e2e_fail "openbox did not start: $(cat "$E2E_OUT/openbox.log")"
+}
+
+# Starts the game with the working directory E2E_RUN (default $E2E_OUT, where its
+# log lands) on the X server (started on first use) and waits for its window;
+# sets E2E_WIN.
 e2e_start() {
-  e2e_xserver
-  (cd "$E2E_OUT" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$E2E_OUT/stdout.txt" 2>"$E2E_OUT/stderr.txt" &
+  [ -n "$XVFB_PID" ] || e2e_xserver
+  local run=${E2E_RUN:-$E2E_OUT}
+  (cd "$run" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$run/stdout.txt" 2>"$run/stderr.txt" &
   E2E_PID=$!
-  E2E_WIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) ||
-    e2e_fail "the window titled Velmora did not appear"
+  E2E_WIN=$(timeout 45 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) ||
+    e2e_fail "the window titled Velmora did not appear (game $(kill -0 "$E2E_PID" 2>/dev/null &&
+      echo running || echo gone); windows: $(xdotool search --name . getwindowname %@ 2>/dev/null |
+      tr '\n' ';'); stderr: $(cat "$run/stderr.txt"))"
   xdotool windowfocus --sync "$E2E_WIN" || true
   sleep 0.3
 }
@@ -68,6 +107,9 @@ e2e_start() {
 e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.25; }
 e2e_click() { xdotool mousemove --window "$E2E_WIN" "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
 e2e_screenshot() { import -display "$DISPLAY" -window root "$E2E_OUT/$1.png"; }
+# The game window alone, wherever the window manager put it: pixels are window
+# coordinates.
+e2e_window_shot() { import -display "$DISPLAY" -window "$E2E_WIN" "$E2E_OUT/$1.png"; }
 
 # Colour "r,g,b" of one pixel of a saved screenshot.
 e2e_pixel() {

@@ -11,5 +11,5 @@ status=0
 grep -q 'velmora: ' "$E2E_OUT/stderr.txt" || e2e_fail "no message on stderr"
 [ "$(wc -l <"$E2E_OUT/stderr.txt")" -le 2 ] || e2e_fail "stderr is flooded"
 [ ! -s "$E2E_OUT/stdout.txt" ] || e2e_fail "stdout is not empty"
-grep -q 'Surface not assigned' "$E2E_OUT/velmora.log" || e2e_fail "no Surface not assigned line"
+grep -q 'Error initializing SDL: .' "$E2E_OUT/velmora.log" || e2e_fail "no line with SDL's reason"
 echo "no-display e2e passed"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real game opens its window under X, writes its log in the working
-# directory, and ends cleanly on Escape and on the window's close request.
+# directory (replacing an earlier run's), and ends cleanly on Escape. The close
+# request is closerequest_e2e's, under a real window manager.
 source "$(dirname "$0")/lib.sh"
 
+printf 'an earlier run\r\n' >"$E2E_OUT/velmora.log"
 e2e_start
 e2e_screenshot started
 [ "$(e2e_pixel started 400 300)" != "0,0,0" ] || e2e_fail "the window shows nothing"
@@ -13,11 +15,6 @@ log="$E2E_OUT/velmora.log"
 head -n1 "$log" | grep -q ' - Start log' || e2e_fail "log does not start with Start log"
 tail -n1 "$log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
 grep -q $'\r$' "$log" || e2e_fail "log lines do not end with CR LF"
+grep -q 'an earlier run' "$log" && e2e_fail "the earlier run's log was not replaced"
 
-# The window manager's close request ends the game as well.
-(cd "$E2E_OUT" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >/dev/null 2>&1 &
-E2E_PID=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) || e2e_fail "no second window"
-xdotool windowclose "$win" 2>/dev/null || xdotool windowkill "$win"
-e2e_wait_exit || true
 echo "startup e2e passed"

@@ -1,6 +1,9 @@
 // The display window, the input record and the application container.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "framework/TovColorHelper.h"
 #include "framework/TovInputHelper.h"
 #include "framework/TovLogger.h"
@@ -42,6 +45,16 @@ TEST_F(InputRecord, ModifierMasksAreRecordedAndLockBitsIgnored) {
   display->Flip();
   EXPECT_FALSE(display->ModHeld[KMOD_LSHIFT]);
   EXPECT_TRUE(display->ModReleased[KMOD_LSHIFT]);
+}
+
+TEST_F(InputRecord, FirstKeyCodePastTheRecordTouchesNothing) {
+  PressKey(static_cast<SDLKey>(TovSurface::KeyCount));
+  display->Flip();
+  for (bool held : display->KeyHeld) EXPECT_FALSE(held);
+  for (bool released : display->KeyReleased) EXPECT_FALSE(released);
+  PressKey(static_cast<SDLKey>(TovSurface::KeyCount - 1));
+  display->Flip();
+  EXPECT_TRUE(display->KeyHeld[TovSurface::KeyCount - 1]) << "the last slot is in use";
 }
 
 TEST_F(InputRecord, KeyCodesAndMasksBeyondTheRecordAreIgnoredSafely) {
@@ -149,16 +162,112 @@ TEST_F(DisplayWindow, ClearFillsWithTheClearColor) {
   EXPECT_EQ(pixel, MapColor(display, MakeColor(255, 255, 255)));
 }
 
-TEST_F(DisplayWindow, IconErrorsAreLoggedAndHarmless) {
+// A 4x3 two-colour picture, complete.
+const std::string kGoodXpm =
+    "/* XPM */\nstatic char * icon_xpm[] = {\n\"4 3 2 1\",\n\". c #FF8000\",\n\"# c None\",\n"
+    "\"..##\",\n\"#..#\",\n\"##..\"};\n";
+
+TEST_F(DisplayWindow, CompleteIconIsTaken) {
   ScratchTree tree;
-  tree.WriteFile("resources/broken.xpm", "this is not an image");
+  tree.WriteFile("resources/good.xpm", kGoodXpm);
+  display->SetIcon("../resources/good.xpm");
+  EXPECT_EQ(display->IconName(), "../resources/good.xpm");
+  EXPECT_EQ(CountLogLines("- Error   - "), 0) << ReadLog();
+}
+
+struct BadIcon {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const BadIcon& c, std::ostream* os) { *os << c.name; }
+
+class DamagedIcon : public WindowTest, public ::testing::WithParamInterface<BadIcon> {};
+
+// SDL_image's XPM reader crashes on several of these; the game must start anyway.
+TEST_P(DamagedIcon, IsOneErrorLineNamingTheFileAndTheDefaultIconStays) {
+  ScratchTree tree;
+  tree.WriteFile("resources/icon.xpm", GetParam().bytes);
+  display->SetIcon("../resources/icon.xpm");
+  EXPECT_EQ(display->IconName(), "");
+  EXPECT_EQ(CountLogLines("- Error   - "), 1) << ReadLog();
+  EXPECT_EQ(CountLogLines(tree.BinDir() + "../resources/icon.xpm"), 1) << ReadLog();
+  display->Flip();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedIcon,
+    ::testing::Values(BadIcon{"first56Bytes", kGoodXpm.substr(0, 56)},
+                      BadIcon{"cutInColours", kGoodXpm.substr(0, kGoodXpm.find("# c"))},
+                      BadIcon{"cutInRows", kGoodXpm.substr(0, kGoodXpm.find("#..#") + 2)},
+                      BadIcon{"missingRow", Replace(kGoodXpm, "\"##..\"", "")},
+                      BadIcon{"shortRow", Replace(kGoodXpm, "\"#..#\"", "\"#.\"")},
+                      BadIcon{"undefinedColour", Replace(kGoodXpm, "\"#..#\"", "\"#xx#\"")},
+                      BadIcon{"colourWithoutValue", Replace(kGoodXpm, ". c #FF8000", ".")},
+                      BadIcon{"hugeSize", Replace(kGoodXpm, "4 3 2 1", "400000 3 2 1")},
+                      BadIcon{"negativeSize", Replace(kGoodXpm, "4 3 2 1", "4 -3 2 1")},
+                      BadIcon{"noSizeLine", Replace(kGoodXpm, "4 3 2 1", "four")},
+                      BadIcon{"onlyTheMagic", "/* XPM */"},
+                      BadIcon{"notAnImage", "this is not an image"},
+                      BadIcon{"empty", ""}));
+
+TEST_F(DisplayWindow, IconNameErrorsAreLoggedAndHarmless) {
+  ScratchTree tree;
   display->SetIcon("");
   display->SetIcon("../resources/missing.xpm");
-  display->SetIcon("../resources/broken.xpm");
   EXPECT_EQ(CountLogLines("No filename specified."), 1);
   EXPECT_EQ(CountLogLines("File not found: " + tree.BinDir() + "../resources/missing.xpm"), 1);
-  EXPECT_EQ(CountLogLines("broken.xpm"), 1);
   EXPECT_EQ(display->IconName(), "");
+}
+
+std::string WindowTitle() {
+  char* title = nullptr;
+  char* icon = nullptr;
+  SDL_WM_GetCaption(&title, &icon);
+  return title ? title : "";
+}
+
+TEST_F(DisplayWindow, TheCaptionSetSurvivesEveryModeChange) {
+  EXPECT_EQ(WindowTitle(), "Orvane Application");
+  display->SetCaption("Velmora");
+  display->ToggleFullscreen();
+  EXPECT_EQ(WindowTitle(), "Velmora");
+  display->ToggleFullscreen();
+  EXPECT_TRUE(display->SetVideoMode(1024, 768, 32, false));
+  EXPECT_EQ(WindowTitle(), "Velmora");
+  EXPECT_EQ(display->Caption(), "Velmora");
+}
+
+TEST_F(DisplayWindow, FullScreenAloneIsAChangeThatReachesTheSurface) {
+  display->ToggleFullscreen();
+  ASSERT_NE(display->Screen, nullptr);
+  EXPECT_TRUE(display->Screen->flags & SDL_FULLSCREEN);
+  display->ToggleFullscreen();
+  EXPECT_FALSE(display->Screen->flags & SDL_FULLSCREEN);
+  EXPECT_EQ(display->Screen->w, 800);
+}
+
+TEST_F(DisplayWindow, RefusedModeGoesBackToTheModeThatWorked) {
+  EXPECT_FALSE(display->SetVideoMode(-5, -5, 32, true));
+  ASSERT_NE(display->Screen, nullptr) << "the window keeps a surface";
+  EXPECT_EQ(display->Screen->w, 800);
+  EXPECT_EQ(display->Screen->h, 600);
+  EXPECT_FALSE(display->Screen->flags & SDL_FULLSCREEN);
+  EXPECT_EQ(display->GetWidth(), 800);
+  EXPECT_EQ(display->GetHeight(), 600);
+  EXPECT_FALSE(display->Fullscreen);
+  EXPECT_EQ(CountLogLines("- Error   - "), 1);
+  EXPECT_EQ(CountLogLines("Surface not assigned: cannot open -5x-5x32 full screen"), 1) << ReadLog();
+  EXPECT_EQ(CountLogLines("back to 800x600x32 window"), 1);
+  display->ToggleFullscreen();
+  EXPECT_TRUE(display->Screen->flags & SDL_FULLSCREEN) << "the next change starts from the working mode";
+  PushQuit();
+  display->Flip();
+  EXPECT_FALSE(App->Run) << "the close request still ends the game";
 }
 
 class Container : public FrameworkTest {};
@@ -170,6 +279,36 @@ TEST_F(Container, DisplayIsNoneBeforeTheFirstWindow) {
   EXPECT_EQ(App->AudioFormat, 0x8010);
   EXPECT_EQ(App->AudioChannels, 2);
   EXPECT_EQ(App->AudioChunkSize, 4096);
+}
+
+TEST_F(Container, SdlThatCannotStartOpensNoWindowAndLogsWhy) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  std::string saved = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  bool opened = App->CreateWindow(800, 600, 32, false);
+  setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(Display(), nullptr) << "no half-started window";
+  EXPECT_EQ(CountLogLines("Error initializing SDL: "), 1) << ReadLog();
+}
+
+TEST(FrameworkRun, AnExceptionOutOfTheBodyStillQuitsSdlAndIsLogged) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  int status = RunFramework([]() -> int {
+    App->CreateWindow(800, 600, 32, false);
+    throw std::runtime_error("level table broken");
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+  EXPECT_EQ(App, nullptr);
+  EXPECT_EQ(CountLogLines("level table broken"), 1);
+  EXPECT_EQ(CountLogLines("End log"), 1);
+}
+
+TEST(FrameworkRun, TheBodysStatusIsTheProgramsStatus) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  EXPECT_EQ(RunFramework([]() -> int { return 3; }), 3);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
 }
 
 TEST_F(Container, ImpossibleModeLogsSurfaceNotAssigned) {

@@ -1,4 +1,13 @@
+// The XML adapter: reading, attribute order, Latin-1 conversion, safe saving.
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 
 #include "framework/TovXmlDocument.h"
 #include "support/Harness.h"
@@ -57,6 +66,53 @@ TEST_F(Xml, AttributesByIndexAreOrderedShortNamesFirstThenByCodeUnit) {
   EXPECT_EQ(p.AttributeValue(-1), "");
 }
 
+TEST(Latin1Conversion, EdgesOfTheLatin1Range) {
+  struct {
+    const char* utf8;
+    const char* latin1;
+  } cases[] = {
+      {"\x7F", "\x7F"},        // last ASCII
+      {"\xC2\x80", "\x80"},     // first two-byte character
+      {"\xC3\xBF", "\xFF"},     // y with diaeresis, the last Latin-1 character
+      {"\xC4\x80", "?"},        // U+0100, the first one past it
+      {"\xF0\x9F\x98\x80", "?"},  // outside the basic plane
+      {"\xC3", "?"},            // cut-off sequence
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToLatin1(c.utf8), c.latin1) << c.utf8;
+  EXPECT_EQ(Latin1ToUtf8("\xFF"), "\xC3\xBF");
+}
+
+TEST_F(Xml, PositionsFollowAttributesAddedThroughTheSameHandle) {
+  TovXmlDocument doc;
+  TovXmlElement root = doc.CreateRoot("p");
+  root.SetAttribute("bb", "1");
+  EXPECT_EQ(root.AttributeName(0), "bb");
+  root.SetAttribute("a", "2");
+  ASSERT_EQ(root.AttributeCount(), 2);
+  EXPECT_EQ(root.AttributeName(0), "a");
+  EXPECT_EQ(root.AttributeValue(1), "1");
+}
+
+TEST_F(Xml, ManyAttributesKeepTheirOrderAndValues) {
+  // Names n0 .. n2999: shorter first, equal lengths by character code.
+  std::string text = "<p";
+  for (int i = 2999; i >= 0; --i) text += " n" + std::to_string(i) + "='" + std::to_string(i) + "'";
+  text += "/>";
+  TovXmlDocument doc;
+  ASSERT_TRUE(doc.LoadString(text, "many"));
+  TovXmlElement p = doc.Root();
+  ASSERT_EQ(p.AttributeCount(), 3000);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3000; ++i) expected.push_back("n" + std::to_string(i));
+  std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  for (int i = 0; i < 3000; ++i) {
+    ASSERT_EQ(p.AttributeName(i), expected[i]) << i;
+    ASSERT_EQ(p.AttributeValue(i), expected[i].substr(1)) << i;
+  }
+}
+
 TEST_F(Xml, MalformedInputIsOneErrorLineWithMessageAndOffset) {
   TovXmlDocument doc;
   EXPECT_FALSE(doc.LoadString("<a><b></a>", "broken.xml"));
@@ -80,6 +136,43 @@ TEST_F(Xml, WrittenDocumentHasDeclarationAndRoundTrips) {
   TovXmlDocument in;
   ASSERT_TRUE(in.LoadFile(path));
   EXPECT_EQ(in.Root().Child("Name").FirstChildText(), "M\xFCnzsammler");
+}
+
+// Saves 4 KB where the disk fills after 100 bytes; true when the save reports
+// the failure with a reason.
+bool SaveOnAFullDisk(const std::string& path) {
+  TovXmlDocument out;
+  TovXmlElement root = out.CreateRoot("new");
+  root.AppendText(std::string(4096, 'x'));
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit;
+  limit.rlim_cur = limit.rlim_max = 100;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::string failure;
+  return !out.SaveFile(path, &failure) && !failure.empty();
+}
+
+TEST_F(Xml, WriteCutShortByAFullDiskIsNeverRenamedOverTheGoodFile) {
+  ScratchTree tree;
+  tree.WriteFile("resources/data/keep.xml", "<old/>");
+  std::string path = tree.DataDir() + "keep.xml";
+  EXPECT_EXIT(_exit(SaveOnAFullDisk(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(tree.ReadFile("resources/data/keep.xml"), "<old/>");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(Xml, FailedRenameLeavesNoTemporaryFile) {
+  ScratchTree tree;
+  // A folder (not empty) where the file should go: the rename is refused.
+  tree.WriteFile("resources/data/keep.xml/inside", "x");
+  std::string path = tree.DataDir() + "keep.xml";
+  TovXmlDocument out;
+  out.CreateRoot("new");
+  std::string failure;
+  EXPECT_FALSE(out.SaveFile(path, &failure));
+  EXPECT_FALSE(failure.empty());
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_EQ(tree.ReadFile("resources/data/keep.xml/inside"), "x");
 }
 
 TEST_F(Xml, FailedSaveLeavesTheOldFileWhole) {

@@ -229,6 +229,36 @@ TEST(PixelCollisionScan, OnlyPixelsInsideTheRegionsTakePart) {
   EXPECT_FALSE(PixelCollision(nullptr, nullptr, a, nullptr, 0, 0, 0, 0));
 }
 
+TEST(PixelCollisionScan, TheOverlapEndsAtTheNearerRightAndBottomEdge) {
+  // A's region (0, 0, 4, 4) is keyed; the surface around it is solid and must
+  // never take part. B is solid in one pixel just past the region's edge.
+  struct Case {
+    const char* what;
+    int ax, ay;
+    std::pair<int, int> solidB;
+  };
+  const Case cases[] = {
+      {"A right of B's left edge, B solid right of A", 2, 0, {7, 3}},
+      {"A below B's top edge, B solid below A", 0, 2, {3, 7}},
+  };
+  Points outsideRegion;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x)
+      if (x >= 4 || y >= 4) outsideRegion.insert({x, y});
+  SDL_Rect region = MakeSdlRect(0, 0, 4, 4);
+  for (const Case& c : cases) {
+    SurfacePtr a(fixtures::MakeSurface(10, 10, 32));
+    SurfacePtr b(fixtures::MakeSurface(10, 10, 32));
+    FillKeyed(a, 0, outsideRegion, 1);
+    FillKeyed(b, 0, {c.solidB}, 1);
+    EXPECT_FALSE(PixelCollision(a, &region, b, nullptr, c.ax, c.ay, 0, 0)) << c.what;
+    EXPECT_FALSE(PixelCollision(b, nullptr, a, &region, 0, 0, c.ax, c.ay)) << c.what << ", swapped";
+    PutPixel(a, 3, 3, 1);  // the region's last pixel does take part
+    PutPixel(b, c.ax + 3, c.ay + 3, 1);
+    EXPECT_TRUE(PixelCollision(a, &region, b, nullptr, c.ax, c.ay, 0, 0)) << c.what;
+  }
+}
+
 TEST(PixelRectHelpers, MakeSdlRectClampsInsteadOfWrapping) {
   struct Case {
     int32_t x, y, w, h;

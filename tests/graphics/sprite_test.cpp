@@ -9,6 +9,7 @@
 #include "framework/TovInputHelper.h"
 #include "framework/TovSprite.h"
 #include "graphics/GraphicsFixtures.h"
+#include "framework/TovLogger.h"
 #include "support/Harness.h"
 #include "support/Screenshot.h"
 
@@ -113,11 +114,14 @@ TEST_F(SpriteTest, LoadFailuresLogOneLineAndKeepThePreviousImage) {
     SDL_Surface* before = loaded.Image;
     EXPECT_FALSE(loaded.LoadImage(c.name));
     EXPECT_EQ(loaded.Image, before) << c.name;
-    EXPECT_EQ(CountLogLines(c.logged), 2) << c.name;
+    // The same failure twice in a row is one line and a count.
+    EXPECT_EQ(CountLogLines(c.logged), 1) << c.name;
   }
+  FreeLogger();  // writes the count still pending
+  EXPECT_EQ(CountLogLines("(the line above repeated 1 more time)"), 4);
   // The decoder's own reason is part of the line.
   EXPECT_EQ(CountLogLines("- Error") , 8);
-  EXPECT_GE(CountLogLines("cut.png: "), 2);
+  EXPECT_GE(CountLogLines("cut.png: "), 1);
 }
 
 TEST_F(SpriteTest, AutoFormatKeepsAlphaOnlyForPicturesThatHaveIt) {
@@ -240,6 +244,16 @@ TEST_F(SpriteTest, ColourKeysHidePixelsAndKeepTheImageAccelerated) {
   TovSprite none;
   none.SetColorKey(MakeColor(1, 2, 3));
   none.SetColorKeyFromPixel(MakeVector2i(0, 0));
+}
+
+TEST_F(SpriteTest, ColourKeyFromPixelReadsColumnXOfRowY) {
+  TovSprite sprite;
+  ASSERT_TRUE(sprite.LoadImage(pic));
+  PutPixel(sprite.Image, 5, 1, SDL_MapRGB(sprite.Image->format, 10, 20, 30));
+  PutPixel(sprite.Image, 1, 5, SDL_MapRGB(sprite.Image->format, 200, 100, 50));
+  sprite.SetColorKeyFromPixel(MakeVector2i(5, 1));
+  EXPECT_TRUE(sprite.Image->flags & SDL_SRCCOLORKEY);
+  EXPECT_EQ(sprite.Image->format->colorkey, SDL_MapRGB(sprite.Image->format, 10, 20, 30));
 }
 
 TEST_F(SpriteTest, AlphaBlendsAndInvisibleSpritesStillAnswerTheMouse) {

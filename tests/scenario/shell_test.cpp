@@ -315,18 +315,6 @@ TEST_F(Shell, EnglishResolutionCaptionsKeepTheirSpelling) {
   EXPECT_EQ(program->SettingsScreen.Apply.Caption, "Ok");
 }
 
-TEST_F(Shell, PointsLabelIsRebuiltByTheBackButtonButNotByEscape) {
-  Start();
-  Main(300);
-  Profile().Points = 120;
-  Profile().Trophies = 1;
-  Key(SDLK_ESCAPE);
-  EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 0  Erspielte Troph\xE4" "en: 0");
-  Main(300);
-  Back();
-  EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 120  Erspielte Troph\xE4" "en: 1");
-}
-
 TEST_F(Shell, TrophiesStandEvery170PixelsPastTheRightEdge) {
   Profile().Trophies = 6;
   Start();

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,18 @@ struct PrivateWorkingDirectory {
     fs::remove_all(dir, ignored);
   }
 } gPrivateWorkingDirectory;
+// Every test starts with no log file and ends with its logger closed, so a test
+// reads only its own lines also when one process runs many tests (the logger
+// appends once the process has opened it).
+class FreshLogPerTest : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { std::remove(LogFileName().c_str()); }
+  void OnTestEnd(const ::testing::TestInfo&) override { FreeLogger(); }
+};
+
+const bool gFreshLogListener = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLogPerTest());
+  return true;
+}();
 }  // namespace
 
 void FrameworkTest::SetUp() {

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Damaged and hostile input files on the real binary, one private install per
+# case: the game starts, every menu screen opens, Escape ends it with status 0,
+# and the log names the file in one line (no line longer than the logger allows).
+source "$(dirname "$0")/lib.sh"
+
+xpm() { echo "$E2E_INSTALL/resources/velmora.xpm"; }
+data() { echo "$E2E_INSTALL/resources/data"; }
+settings() { printf '<?xml version="1.0"?><Settings>%s</Settings>' "$1" >"$E2E_SETTINGS"; }
+huge_width() { settings "<Width>$(head -c 10000000 /dev/zero | tr '\0' 9)</Width>"; }
+
+# name | set-up (run in the case's install) | extended regex the log must hold | flag
+# "save" in the last column clicks the English flag on the main menu, which saves;
+# "clean" asks for a log without any Error or Warning line.
+cases=(
+  "icon_first_56_bytes|head -c 56 \"\$(xpm)\" >x && mv x \"\$(xpm)\"|Error .*Invalid icon file .*velmora\.xpm|"
+  "icon_cut_in_pixel_rows|head -c 1100 \"\$(xpm)\" >x && mv x \"\$(xpm)\"|Error .*Invalid icon file .*velmora\.xpm: the file ends|"
+  "icon_not_an_image|echo 'not an image' >\"\$(xpm)\"|Error .*Invalid icon file .*velmora\.xpm|"
+  "settings_huge_negative_odd_depth|settings '<Width>100000</Width><Height>-5</Height><Bits>7</Bits>'|Error .*settings\.xml: Width x Height 100000x-5 .*using 800x600|"
+  "settings_bad_depth|settings '<Bits>7</Bits>'|Error .*settings\.xml: Bits 7 .*using 32|"
+  "settings_zero_size|settings '<Width>0</Width><Height>0</Height>'|Error .*settings\.xml: Width x Height 0x0|"
+  "settings_one_pixel|settings '<Width>1</Width><Height>1</Height>'|Error .*settings\.xml: Width x Height 1x1|"
+  "settings_larger_than_screen|settings '<Width>1600</Width><Height>1200</Height>'|Error .*settings\.xml: Width x Height 1600x1200 is larger than the screen \(1024x768\)|"
+  "settings_ten_megabyte_width|huge_width|Error .*settings\.xml: Width \"9{100}.*cut, 1000[0-9]* characters in all|"
+  "settings_not_well_formed|printf '<Settings><Width>1024' >\"\$E2E_SETTINGS\"|Error .*Malformed XML in .*settings\.xml|"
+  "settings_is_a_folder|mkdir -p \"\$E2E_SETTINGS/inside\"|Warning .*Cannot save settings to .*settings\.xml: |save"
+  "data_folder_is_a_file|rm -rf \"\$(data)\" && echo x >\"\$(data)\"|Warning .*Cannot save settings to .*settings\.xml: Not a directory|save"
+  "font_missing|rm \"\$E2E_INSTALL/resources/fonts\" && mkdir \"\$E2E_INSTALL/resources/fonts\"|line above repeated [0-9]+ more times|"
+  "desktop_depth_allowed|settings '<Bits>0</Bits>'|Note .*Using [a-z]+ surface\.|clean"
+)
+
+e2e_xserver
+visit() {  # y of a main-menu button; the screen it opens draws the back button
+  local name=$1 y=$2 shot="$3"
+  e2e_click 400 "$y"
+  e2e_window_shot "$shot"
+  [ "$(e2e_pixel "$shot" 765 40)" != "$main" ] || e2e_fail "$name: the button at y $y opened nothing"
+  e2e_key Escape
+}
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name setup pattern flag <<<"$entry"
+  e2e_install "$E2E_OUT/$name/install"
+  E2E_RUN="$E2E_OUT/$name/run"
+  mkdir -p "$E2E_RUN"
+  (cd "$E2E_INSTALL" && eval "$setup") || e2e_fail "$name: set-up failed"
+  e2e_start
+  e2e_window_shot "$name-main"
+  main=$(e2e_pixel "$name-main" 765 40)
+  for y in 218 268 318 368; do visit "$name" "$y" "$name-$y"; done
+  [ "$flag" = save ] && e2e_click 102 556
+  e2e_key Escape
+  status=0
+  e2e_wait_exit || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "$name: exit status $status"
+  log="$E2E_RUN/velmora.log"
+  grep -Eq -- "$pattern" "$log" || e2e_fail "$name: no log line matching /$pattern/"
+  tail -n1 "$log" | grep -q ' - End log' || e2e_fail "$name: the log does not end with End log"
+  if [ "$flag" = clean ] && grep -Eq -- '- (Error|Warning) ' "$log"; then e2e_fail "$name: the log has errors"; fi
+  if [ "$name" = font_missing ]; then
+    [ "$(grep -c 'File not found: .*DejaVuSans.ttf' "$log")" -le 2 ] || e2e_fail "$name: the missing font floods the log"
+  fi
+  longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n }' "$log")
+  [ "$longest" -le 500 ] || e2e_fail "$name: a log line of $longest characters"
+  echo "case $name passed"
+done
+echo "bad-input e2e passed"
