@@ -9,6 +9,7 @@
 #include "framework/Pixels.h"
 #include "games/coins/CoinsRank.h"
 #include "games/coins/CoinsRules.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ TEST_F(CoinsRoundTest, TheEndPanelKeepsItsCentringRuleAtBothWindowSizes) {
     display->SetClearColor(MakeColor(255, 255, 255));
     display->Clear();
     Frame(16);
+    SavePng(display->Screen, ScreenshotDir() + "coins_game_end_panel_" + std::to_string(c.w) + ".png");
     auto brightest = [&](int x, int y) {
       Uint8 r, g, b;
       SDL_GetRGB(GetPixel(display->Screen, x, y), display->Screen->format, &r, &g, &b);
