@@ -17,6 +17,9 @@ namespace {
 constexpr int32_t kSpinFrameMs = 15;   // the coin strip turns one frame every 15 ms
 constexpr int32_t kCatchShowMs = 600;  // how long "+50" rises over a catch
 constexpr int32_t kCatchRise = 30;     // pixels it rises meanwhile
+// More than ever fall at once (3.4 s of fall at the slowest, a coin every 0.28 s
+// at the fastest): the round's own lists never grow while it runs.
+constexpr size_t kCoinsInTheAir = 32;
 }  // namespace
 
 TCoinsGame::TSources TCoinsGame::PlatformSources() {
@@ -26,6 +29,8 @@ TCoinsGame::TSources TCoinsGame::PlatformSources() {
 TCoinsGame::TCoinsGame() : TCoinsGame(PlatformSources()) {}
 
 TCoinsGame::TCoinsGame(TSources sources) : Sources(std::move(sources)), Spawner(Sources.Random) {
+  Coins.reserve(kCoinsInTheAir);
+  Catches.reserve(kCoinsInTheAir);
   NextCoin = Spawner.Next();
   LastClock = Sources.Clock ? Sources.Clock() : 0;
   Mascot = kMascotMaxX / 2;

@@ -20,9 +20,18 @@ void Write(TovTrueTypeFont& font, int32_t x, int32_t y, const std::string& text)
 }
 }  // namespace
 
-TCoinsPanels::TCoinsPanels(TCoinsArt& art) : Art(art) {
-  for (TovTrueTypeFont* font : {&CoinsText, &PointsText, &TimeText, &PauseText, &CatchText}) SetUpCoinsFont(*font, art.Font);
-  for (TovTrueTypeFont& font : ResultLines) SetUpCoinsFont(font, art.Font);
+const std::string& TCoinsPanels::TNumberLine::For(int32_t value) {
+  if (value != Value || Text.empty()) {
+    Value = value;
+    Text = Prefix + std::to_string(value) + Suffix;
+  }
+  return Text;
+}
+
+TCoinsPanels::TCoinsPanels(TCoinsArt& art) : Art(art), Catch("+" + std::to_string(CoinsRules::kPointsPerCoin)) {
+  for (TovTrueTypeFont* font : {&CoinsText, &PointsText, &TimeText, &PauseText, &CatchText})
+    SetUpCoinsFont(*font, art.Font);
+  for (TovTrueTypeFont& font : ResultFonts) SetUpCoinsFont(font, art.Font);
 }
 
 void TCoinsPanels::DrawHud(const TCoinsResult& result, int32_t secondsLeft) {
@@ -30,19 +39,18 @@ void TCoinsPanels::DrawHud(const TCoinsResult& result, int32_t secondsLeft) {
   DrawScreenBox(a.x, a.y, a.x + a.w, a.y + a.h, kBlack, kHudAlpha);
   Art.CoinIcon.Position = MakeVector2i(a.x + 10, a.y + 10);
   Art.CoinIcon.Draw();
-  Write(CoinsText, a.x + 10 + 30 + 5, a.y + 10 + 5, "x " + std::to_string(result.Coins));
-  Write(PointsText, a.x + 10, a.y + 10 + 30 + 5, "Punkte: " + std::to_string(result.Score));
-  Write(TimeText, a.x + 10, a.y + 10 + 30 + 5 + 25, "Zeit: " + std::to_string(secondsLeft) + " s");
+  Write(CoinsText, a.x + 10 + 30 + 5, a.y + 10 + 5, CoinsLine.For(result.Coins));
+  Write(PointsText, a.x + 10, a.y + 10 + 30 + 5, PointsLine.For(result.Score));
+  Write(TimeText, a.x + 10, a.y + 10 + 30 + 5 + 25, TimeLine.For(secondsLeft));
 }
 
 void TCoinsPanels::DrawPause() {
-  const std::string text = "Pause";
-  int32_t centre = CoinsRules::kFieldWidth / 2, width = PauseText.MeasureWidth(text);
+  int32_t centre = CoinsRules::kFieldWidth / 2, width = PauseText.MeasureWidth(Pause);
   DrawScreenBox(centre - 70, 280, centre + 70, 320, kBlack, kResultAlpha);
-  Write(PauseText, centre - width / 2, 290, text);
+  Write(PauseText, centre - width / 2, 290, Pause);
 }
 
-void TCoinsPanels::DrawCatch(const TovVector2i& at) { Write(CatchText, at.x, at.y, "+" + std::to_string(CoinsRules::kPointsPerCoin)); }
+void TCoinsPanels::DrawCatch(const TovVector2i& at) { Write(CatchText, at.x, at.y, Catch); }
 
 // Centred with the rule of every game's result panel: corners ((W - 480) / 2,
 // (H - 360) / 2) and ((W + 480) / 2, (H + 360) / 2), divisions truncating.
@@ -54,7 +62,11 @@ TovRect TCoinsPanels::ResultArea(int32_t width, int32_t height) {
 void TCoinsPanels::DrawResult(const TCoinsResult& result) {
   TovRect c = ResultArea(TBasicGame::ScreenWidth(), TBasicGame::ScreenHeight());
   DrawScreenBox(c.x, c.y, c.x + c.w, c.y + c.h, kBlack, kResultAlpha);
-  const std::string lines[4] = {"Die Zeit ist um!", "Münzen gesammelt: " + std::to_string(result.Coins),
-                                "Punkte: " + std::to_string(result.Score), CoinsRankLine(result.Coins)};
-  for (int i = 0; i < 4; ++i) Write(ResultLines[i], c.x + 5, c.y + 5 + kLineStep * i, lines[i]);
+  static const std::string kTitle = "Die Zeit ist um!";
+  if (RankFor != result.Coins) {
+    RankFor = result.Coins;
+    RankLine = CoinsRankLine(result.Coins);
+  }
+  const std::string* lines[4] = {&kTitle, &ResultCoins.For(result.Coins), &ResultPoints.For(result.Score), &RankLine};
+  for (int i = 0; i < 4; ++i) Write(ResultFonts[i], c.x + 5, c.y + 5 + kLineStep * i, *lines[i]);
 }

@@ -2,10 +2,13 @@
 // round (coin icon with the coins caught, the points and the seconds left), the
 // pause sign, the "+50" over a catch, and the end panel with the result and the
 // rank. Texts are German only, UTF-8, in the game's font. Each text has a font
-// of its own on the one face, so an unchanged text is never rendered again.
+// of its own on the one face, so an unchanged text is never rendered again, and
+// a text is composed only when its number changes: a frame that shows the same
+// numbers allocates nothing.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/TovTrueTypeFont.h"
 #include "framework/Types.h"
@@ -35,7 +38,22 @@ class TCoinsPanels {
   static TovRect ResultArea(int32_t width, int32_t height);
 
  private:
+  // A number's line, composed again only when the number changes.
+  struct TNumberLine {
+    TNumberLine(const char* prefix, const char* suffix) : Prefix(prefix), Suffix(suffix) {}
+    const char* Prefix;
+    const char* Suffix;
+    int32_t Value = -1;
+    std::string Text;
+    const std::string& For(int32_t value);
+  };
+
   TCoinsArt& Art;
   TovTrueTypeFont CoinsText, PointsText, TimeText, PauseText, CatchText;
-  TovTrueTypeFont ResultLines[4];
+  TNumberLine CoinsLine{"x ", ""}, PointsLine{"Punkte: ", ""}, TimeLine{"Zeit: ", " s"};
+  const std::string Pause = "Pause", Catch;
+  TovTrueTypeFont ResultFonts[4];
+  TNumberLine ResultCoins{"Münzen gesammelt: ", ""}, ResultPoints{"Punkte: ", ""};
+  int32_t RankFor = -1;
+  std::string RankLine;
 };
