@@ -1,6 +1,7 @@
 #include "app/GameFactory.h"
 
 #include "games/HostedBasicGame.h"
+#include "games/coins/CoinsGame.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/memory/Memory.h"
 
@@ -8,8 +9,8 @@ std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
   switch (game) {
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
     case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
+    case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>();
     case TActiveGame::QuizGame:
-    case TActiveGame::CoinsCollector:
     case TActiveGame::NoGame: return nullptr;
   }
   return nullptr;

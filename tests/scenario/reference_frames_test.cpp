@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "appdata/Profile.h"
+#include "framework/TovClock.h"
 #include "framework/Pixels.h"
 #include "support/Scenario.h"
 
@@ -65,6 +66,8 @@ TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
                 std::to_string(height) + "</Height><Language>" + language + "</Language></Settings>");
   Profile().Trophies = 3;
   Profile().Points = 420;
+  // A game on screen stands still: its clock does not move between the frames.
+  OverrideTicks([] { return 5000u; });
   Start();
   int buttonX = (width - 156) / 2 + 78;
   if (c.menuButtonTop) ClickAt(buttonX, ButtonY(c.menuButtonTop));

@@ -7,6 +7,7 @@
 
 #include "app/CityMapScreen.h"
 #include "appdata/Profile.h"
+#include "framework/TovClock.h"
 #include "map/Map.h"
 #include "support/Scenario.h"
 
@@ -38,6 +39,9 @@ class SteadyFrames : public ScenarioTest, public ::testing::WithParamInterface<S
 
 TEST_P(SteadyFrames, AllocateNothing) {
   Profile().Points = 420;
+  // A game on screen stands still: its clock does not move, so what it shows
+  // stays what the player already sees.
+  OverrideTicks([] { return 5000u; });
   Start();
   if (GetParam().menuButtonTop) ClickAt(kButtonX, ButtonY(GetParam().menuButtonTop));
   if (GetParam().gamesButtonTop) ClickAt(kButtonX, ButtonY(GetParam().gamesButtonTop));

@@ -6,6 +6,7 @@
 #include "app/ScreenObjects.h"
 #include "appdata/Settings.h"
 #include "framework/Pixels.h"
+#include "framework/TovClock.h"
 #include "support/Screenshot.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,7 @@ void ScenarioTest::TearDown() {
   FreeObjects();
   FrameworkShutdown();
   tree.reset();
+  OverrideTicks(nullptr);  // a test that replaced the program's clock gets it back
 }
 
 void ScenarioTest::Start() {

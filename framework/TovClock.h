@@ -1,0 +1,12 @@
+// The program's millisecond clock: SDL's tick counter since SDL started, which
+// wraps after about 49 days (callers take differences of unsigned values). A test
+// may install its own source, so that whole timed rounds run in no time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// Milliseconds from the installed source, else SDL_GetTicks.
+uint32_t TovTicks();
+// Installs a source for TovTicks; an empty function restores SDL's counter.
+void OverrideTicks(std::function<uint32_t()> source);

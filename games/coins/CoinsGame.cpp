@@ -1,0 +1,180 @@
+#include "games/coins/CoinsGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "appdata/Profile.h"
+#include "framework/TAppContainer.h"
+#include "framework/TovClock.h"
+#include "framework/TovKeys.h"
+#include "games/coins/CoinsRank.h"
+#include "games/coins/CoinsRules.h"
+
+using namespace CoinsRules;
+
+namespace {
+constexpr int32_t kSpinFrameMs = 15;   // the coin strip turns one frame every 15 ms
+constexpr int32_t kCatchShowMs = 600;  // how long "+50" rises over a catch
+constexpr int32_t kCatchRise = 30;     // pixels it rises meanwhile
+// More than ever fall at once (3.4 s of fall at the slowest, a coin every 0.28 s
+// at the fastest): the round's own lists never grow while it runs.
+constexpr size_t kCoinsInTheAir = 32;
+}  // namespace
+
+TCoinsGame::TSources TCoinsGame::PlatformSources() {
+  return {TovTicks, [](int32_t bound) { return bound > 0 ? std::rand() % bound : 0; }};
+}
+
+TCoinsGame::TCoinsGame() : TCoinsGame(PlatformSources()) {}
+
+TCoinsGame::TCoinsGame(TSources sources) : Sources(std::move(sources)), Spawner(Sources.Random) {
+  Coins.reserve(kCoinsInTheAir);
+  Catches.reserve(kCoinsInTheAir);
+  NextCoin = Spawner.Next();
+  LastClock = Sources.Clock ? Sources.Clock() : 0;
+  Mascot = kMascotMaxX / 2;
+  if (Display()) LastCursor = Display()->Cursor;
+}
+
+void TCoinsGame::Frame(const std::function<void()>& between) {
+  Update();
+  Draw();
+  if (between) between();
+}
+
+int32_t TCoinsGame::SecondsLeft() const { return (kRoundMs - Elapsed + 999) / 1000; }
+
+int32_t TCoinsGame::MascotX() const { return static_cast<int32_t>(std::lround(Mascot)); }
+
+// The time since the last frame is played when the round was running through
+// it; a pause pressed in this frame starts after it.
+void TCoinsGame::Update() {
+  uint32_t now = Sources.Clock ? Sources.Clock() : LastClock;
+  uint32_t delta = now - LastClock;
+  LastClock = now;
+  if (!IsPaused && !IsFinished) {
+    ReadSteering();
+    // Never more than the rest of the round, however far the clock jumped.
+    int64_t pending = std::min<int64_t>(int64_t(Pending) + delta, int64_t(kRoundMs - Elapsed) + kStepMs);
+    while (pending >= kStepMs && !IsFinished) {
+      Step();
+      pending -= kStepMs;
+    }
+    Pending = static_cast<int32_t>(pending);
+  }
+  TovSurface* display = Display();
+  if (display && !IsFinished && display->KeyReleased[TovKey::P]) IsPaused = !IsPaused;
+}
+
+// Keys steer while one is held; the pointer steers again once it moves.
+void TCoinsGame::ReadSteering() {
+  KeyDirection = 0;
+  Target.reset();
+  TovSurface* display = Display();
+  if (!display) return;
+  bool left = display->KeyHeld[TovKey::Left], right = display->KeyHeld[TovKey::Right];
+  TovVector2i cursor = display->Cursor;
+  if (left || right)
+    PointerSteers = false;
+  else if (cursor.x != LastCursor.x || cursor.y != LastCursor.y)
+    PointerSteers = true;
+  LastCursor = cursor;
+  KeyDirection = (right ? 1 : 0) - (left ? 1 : 0);
+  if (!left && !right && PointerSteers && cursor.y > kHeaderBottom)
+    Target = std::clamp(double(cursor.x - kMascotSize / 2), 0.0, double(kMascotMaxX));
+}
+
+void TCoinsGame::Step() {
+  Elapsed += kStepMs;
+  SpawnDue();
+  Walk();
+  MoveCoins();
+  Catches.erase(std::remove_if(Catches.begin(), Catches.end(),
+                               [this](const TCatch& c) { return Elapsed - c.Ms >= kCatchShowMs; }),
+                Catches.end());
+  if (Elapsed >= kRoundMs) Finish();
+}
+
+void TCoinsGame::SpawnDue() {
+  while (NextCoin && NextCoin->SpawnMs <= Elapsed) {
+    TFallingCoin coin;
+    coin.Plan = *NextCoin;
+    coin.Y = kSpawnTop;
+    coin.Phase = Sources.Random ? std::clamp(Sources.Random(Art.CoinFrames), 0, Art.CoinFrames - 1) : 0;
+    Coins.push_back(coin);
+    ++Planned;
+    NextCoin = Spawner.Next();
+  }
+}
+
+void TCoinsGame::Walk() {
+  double stride = kTopSpeed * kStepMs;
+  if (KeyDirection != 0)
+    Mascot += KeyDirection * stride;
+  else if (Target)
+    Mascot += std::clamp(*Target - Mascot, -stride, stride);
+  Mascot = std::clamp(Mascot, 0.0, double(kMascotMaxX));
+}
+
+void TCoinsGame::MoveCoins() {
+  auto gone = [this](TFallingCoin& coin) {
+    coin.Y = kSpawnTop + static_cast<int32_t>(coin.Plan.Speed * (Elapsed - coin.Plan.SpawnMs));
+    if (Touches(coin)) {
+      Result.Coins += 1;
+      Result.Score += kPointsPerCoin;
+      Catches.push_back({MakeVector2i(coin.Plan.X, coin.Y), Elapsed});
+      return true;
+    }
+    if (Elapsed < coin.Plan.LandMs) return false;
+    ++Lost;
+    return true;
+  };
+  Coins.erase(std::remove_if(Coins.begin(), Coins.end(), gone), Coins.end());
+}
+
+void TCoinsGame::PlaceCoin(const TFallingCoin& coin) {
+  Art.Coin.SetClipRect(Art.CoinFrame(coin.Phase + Elapsed / kSpinFrameMs));
+  Art.Coin.Position = MakeVector2i(coin.Plan.X, coin.Y);
+}
+
+bool TCoinsGame::Touches(const TFallingCoin& coin) {
+  PlaceCoin(coin);
+  Art.Figure.Position = MakeVector2i(MascotX(), kMascotTop);
+  return SpritesCollide(Art.Figure, Art.Coin);
+}
+
+// The result is booked here, once: a round finishes only once.
+void TCoinsGame::Finish() {
+  IsFinished = true;
+  IsPaused = false;
+  // The field empties under the end panel.
+  Coins.clear();
+  Catches.clear();
+  if (Booked) return;
+  Profile().Points += Result.Score;
+  if (CoinsRankWinsTrophy(Result.Coins)) Profile().Trophies += 1;
+  Booked = true;
+}
+
+void TCoinsGame::Draw() {
+  Art.Backdrop.Position = MakeVector2i(0, 0);
+  Art.Backdrop.Draw();
+  for (const TFallingCoin& coin : Coins) {
+    PlaceCoin(coin);
+    Art.Coin.Draw();
+  }
+  TovVector2i mascot = MakeVector2i(MascotX(), kMascotTop);
+  Art.Shadow.Position = mascot;
+  Art.Shadow.Draw();
+  Art.Figure.Position = mascot;
+  Art.Figure.Draw();
+  if (IsFinished) {
+    Panels.DrawResult(Result);
+    return;
+  }
+  for (const TCatch& c : Catches)
+    Panels.DrawCatch(MakeVector2i(c.At.x, c.At.y - kCatchRise * (Elapsed - c.Ms) / kCatchShowMs));
+  Panels.DrawHud(Result, SecondsLeft());
+  if (IsPaused) Panels.DrawPause();
+}
