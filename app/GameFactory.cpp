@@ -3,12 +3,13 @@
 #include "games/HostedBasicGame.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/memory/Memory.h"
+#include "games/quiz/HostedQuiz.h"
 
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
   switch (game) {
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
     case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
-    case TActiveGame::QuizGame:
+    case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>());
     case TActiveGame::CoinsCollector:
     case TActiveGame::NoGame: return nullptr;
   }
