@@ -44,12 +44,12 @@ class QuizScenario : public ScenarioTest {
     else
       std::filesystem::remove(path);
     Start();
-    ClickAt(kButtonX, ButtonY(200));
+    ClickAt(menuX, ButtonY(200));
     OpenQuiz();
   }
   void StartQuiz(const std::string& file = Fixture()) { StartQuiz(file.c_str()); }
   void OpenQuiz() {
-    ClickAt(kButtonX, ButtonY(250));
+    ClickAt(menuX, ButtonY(250));
     Frames(1);
     ASSERT_EQ(Screen(), TActiveScreen::InGame);
     ASSERT_NE(Running(), nullptr);
@@ -88,6 +88,7 @@ class QuizScenario : public ScenarioTest {
   }
   bool JokerShown() { return program->GameHost.Joker.Visible; }
   void Back() { ClickAt(kBackX, kBackY); }
+  int menuX = kButtonX;  // the menus' buttons are centred on the window
 };
 
 TEST_F(QuizScenario, FiveRightAnswersGiveTheKingAndOneTrophy) {
@@ -99,6 +100,9 @@ TEST_F(QuizScenario, FiveRightAnswersGiveTheKingAndOneTrophy) {
     EXPECT_EQ(Quiz().QuestionFont.GetText(), Quiz().CurrentQuestion().Question);
     EXPECT_TRUE(JokerShown());
     asked.push_back(Quiz().QuestionOrder[n - 1]);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(Quiz().AnswerButtons[Quiz().AnswerSlots[k]].Caption, Quiz().CurrentQuestion().Answers[k])
+          << "answer " << k << " on its button for the whole quiz";
     Answer(true);
   }
   Frames(30);  // the panel is drawn every frame; the trophy is booked once
@@ -256,6 +260,43 @@ TEST_F(QuizScenario, EscapeOnTheJokersMapDropsTheQuizAndTheNextStartsFresh) {
   EXPECT_EQ(program->GameHost.Joker.GetClipRect().x, 0);
   ClickAt(kJokerX, kJokerY);
   EXPECT_EQ(Screen(), TActiveScreen::QuizMap);
+}
+
+TEST_F(QuizScenario, ResultPanelFollowsTheWindowSize) {
+  WriteSettings("<Settings><Width>1024</Width><Height>768</Height></Settings>");
+  menuX = 1024 / 2;
+  StartQuiz();
+  for (int n = 1; n <= 5; ++n) Answer(true);
+  // The panel spans (272, 204) to (752, 564); the first line starts at (277, 209).
+  auto sum = [this](int x, int y) {
+    TovColor c = PixelAt(x, y);
+    return c.r + c.g + c.b;
+  };
+  EXPECT_LT(sum(750, 562), sum(755, 562));
+  EXPECT_LT(sum(274, 206), sum(269, 206));
+  EXPECT_LT(sum(274, 206), sum(274, 201));
+}
+
+// An answer without text shows an empty button, not the caption an earlier
+// question left on it.
+TEST_F(QuizScenario, EmptyAnswersShowNoStaleCaption) {
+  std::string file = Fixture();
+  size_t at = file.find("<answer>Antwort 2.0</answer><answer>Antwort 2.1</answer>");
+  ASSERT_NE(at, std::string::npos);
+  file.replace(at, std::string("<answer>Antwort 2.0</answer><answer>Antwort 2.1</answer>").size(),
+               "<answer/><answer></answer>");
+  StartQuiz(file);
+  ReplaceQuiz({0, 0, 0, 0, 0, 0, 0, 0, 0});
+  Answer(true);
+  ASSERT_EQ(Quiz().CurrentQuestion().Question, "Frage 2?");
+  const TovButton& a = Quiz().AnswerButtons[0];
+  const TovButton& b = Quiz().AnswerButtons[1];
+  int middle = a.Sprite->Height() / 2;
+  for (int dx = 20; dx < a.Sprite->Width() - 20; ++dx) {
+    TovColor ca = PixelAt(a.Position.x + dx, a.Position.y + middle);
+    TovColor cb = PixelAt(b.Position.x + dx, b.Position.y + middle);
+    ASSERT_EQ(std::make_tuple(ca.r, ca.g, ca.b), std::make_tuple(cb.r, cb.g, cb.b)) << dx;
+  }
 }
 
 TEST_F(QuizScenario, LeavingEarlyBooksNothing) {
