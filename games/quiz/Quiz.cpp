@@ -31,7 +31,7 @@ const TLandmark kLandmarks[TQuiz::LandmarkCount] = {{"Annakirche.png", "Annakirc
                                                     {"Zeughaus.png", "Zeughaus"},
                                                     {"Maximilianmuseum.png", "Maximilianmuseum"}};
 
-const TovVector2i kAnswerPlaces[4] = {{50, 360}, {425, 360}, {50, 435}, {425, 435}};
+const TovVector2i kAnswerPlaces[TQuizData::AnswerCount] = {{50, 360}, {425, 360}, {50, 435}, {425, 435}};
 constexpr int32_t kQuestionY = 290;
 // The result panel: 480 x 360, centred; black at alpha 192; lines 25 pixels apart.
 constexpr int32_t kPanelWidth = 480, kPanelHeight = 360, kPanelAlpha = 192;
@@ -68,7 +68,7 @@ TQuiz::TQuiz(TQuizRandom random) : Random(std::move(random)) {
     return;
   }
   ChooseQuestions();
-  std::vector<int32_t> slots = DrawDistinct(4, 4, Random);
+  std::vector<int32_t> slots = DrawDistinct(TQuizData::AnswerCount, TQuizData::AnswerCount, Random);
   std::copy(slots.begin(), slots.end(), AnswerSlots.begin());
 }
 
@@ -78,7 +78,8 @@ void TQuiz::CreateWidgets() {
   TitleImage.LoadImage(ImagePath() + "qtitle.png");
   TitleImage.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   TitleImage.Position = MakeVector2i(50, 270);
-  for (int k = 0; k < 4; ++k) SetUpButton(AnswerButtons[k], kAnswerPlaces[k].x, kAnswerPlaces[k].y);
+  for (int k = 0; k < TQuizData::AnswerCount; ++k)
+    SetUpButton(AnswerButtons[k], kAnswerPlaces[k].x, kAnswerPlaces[k].y);
   SetUpButton(WrongButton, 250, 300);
   SetUpButton(RetryButton, 425, 500);
   SetUpButton(TriesButton, 225, 530);
@@ -109,7 +110,11 @@ void TQuiz::ChooseQuestions() {
   std::copy(drawn.begin(), drawn.end(), QuestionOrder.begin());
 }
 
-const TQuizData& TQuiz::CurrentQuestion() const { return Questions[QuestionOrder[CorrectCount]]; }
+const TQuizData& TQuiz::CurrentQuestion() const {
+  static const TQuizData kNone;
+  if (State == TQuizState::Unavailable || CorrectCount < 0 || CorrectCount >= QuestionsPerQuiz) return kNone;
+  return Questions[QuestionOrder[CorrectCount]];
+}
 
 std::string TQuiz::Rank() const { return TriesLeft == 1 ? kRankWithoutRetry : kRankWithRetry; }
 
@@ -160,7 +165,7 @@ void TQuiz::DrawQuestion() {
   // An empty text would make the font draw its last rendering: the previous question.
   if (!q.Question.empty())
     QuestionFont.DrawText(MakeVector2i(0, kQuestionY), q.Question, TovAlign::None, TovAlign::Center);
-  for (int k = 0; k < 4; ++k) AnswerButtons[AnswerSlots[k]].Caption = q.Answers[k];
+  for (int k = 0; k < TQuizData::AnswerCount; ++k) AnswerButtons[AnswerSlots[k]].Caption = q.Answers[k];
   for (TovButton& button : AnswerButtons) DrawButton(button);
   DrawButton(TriesButton);
 }
@@ -188,7 +193,7 @@ void TQuiz::ShowResult() {
 // Only a question on screen takes answers, and at most one per frame.
 void TQuiz::Update() {
   if (State != TQuizState::Asking || RetryClicked || CorrectCount >= QuestionsPerQuiz) return;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < TQuizData::AnswerCount; ++k) {
     TovButton& button = AnswerButtons[AnswerSlots[k]];
     if (!button.Clicked()) continue;
     if (button.Caption == CurrentQuestion().Solution) {

@@ -46,7 +46,8 @@ class TQuiz : public TBasicGame {
   // The result panel, centred on the window; books the trophy the first time.
   void ShowResult();
 
-  // The question on screen (only while CorrectCount < 5 and questions exist).
+  // The question on screen; an empty one while no question is asked (result panel,
+  // too few questions).
   const TQuizData& CurrentQuestion() const;
   // The rank the result panel names.
   std::string Rank() const;
@@ -59,7 +60,7 @@ class TQuiz : public TBasicGame {
   TovButton CounterButton;
   // Annakirche, Dom, St. Ulrich, Zeughaus, Maximilianmuseum.
   TovSprite LandmarkPictures[LandmarkCount];
-  TovButton AnswerButtons[4];
+  TovButton AnswerButtons[TQuizData::AnswerCount];
   TovButton WrongButton;
   TovButton RetryButton;
   TovButton TriesButton;
@@ -75,7 +76,7 @@ class TQuiz : public TBasicGame {
   // Right answers so far; also the position in QuestionOrder of the question on screen.
   int32_t CorrectCount = 0;
   // Answer k of every question of this quiz is shown on button AnswerSlots[k].
-  std::array<int32_t, 4> AnswerSlots{0, 1, 2, 3};
+  std::array<int32_t, TQuizData::AnswerCount> AnswerSlots{0, 1, 2, 3};
   // 1 until the retry is used.
   int32_t TriesLeft = 1;
   // The last answer was wrong and has not been retried.

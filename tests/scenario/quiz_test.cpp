@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -297,6 +298,33 @@ TEST_F(QuizScenario, EmptyAnswersShowNoStaleCaption) {
     TovColor cb = PixelAt(b.Position.x + dx, b.Position.y + middle);
     ASSERT_EQ(std::make_tuple(ca.r, ca.g, ca.b), std::make_tuple(cb.r, cb.g, cb.b)) << dx;
   }
+}
+
+int64_t QuizRenders(TQuiz& quiz) {
+  int64_t total = quiz.QuestionFont.RenderCount();
+  for (TovTrueTypeFont& f : quiz.ResultFonts) total += f.RenderCount();
+  for (TovButton* b : {&quiz.CounterButton, &quiz.WrongButton, &quiz.RetryButton, &quiz.TriesButton})
+    total += b->Font->RenderCount();
+  for (TovButton& b : quiz.AnswerButtons) total += b.Font->RenderCount();
+  return total;
+}
+
+// A question, "Falsch" and the result panel stay on screen for many frames; their
+// unchanged texts are drawn from the kept renderings.
+TEST_F(QuizScenario, SteadyScreensRenderNoTextAgain) {
+  StartQuiz();
+  for (auto step : std::vector<std::function<void()>>{[] {}, [this] { Answer(false); },
+                                                     [this] {
+                                                       Click(Quiz().RetryButton);
+                                                       for (int n = 1; n <= 5; ++n) Answer(true);
+                                                     }}) {
+    step();
+    Frames(2);
+    int64_t settled = QuizRenders(Quiz());
+    Frames(20);
+    EXPECT_EQ(QuizRenders(Quiz()), settled) << static_cast<int>(Quiz().State);
+  }
+  EXPECT_EQ(Quiz().State, TQuizState::Finished);
 }
 
 TEST_F(QuizScenario, LeavingEarlyBooksNothing) {
