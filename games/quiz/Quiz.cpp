@@ -85,7 +85,8 @@ void TQuiz::CreateWidgets() {
   SetUpButton(TriesButton, 225, 530);
   TriesButton.Caption = kOneTryLeft;
   CounterButton.LoadImage(ImagePath() + "qAnzahl.png");
-  CounterButton.LoadFont(DefaultFontFile(), 12);
+  CounterButton.Font->ShareFont(*AnswerButtons[0].Font);  // the same 12 points
+  SetUpFont(*CounterButton.Font, MakeColor(0, 0, 0));
   CounterButton.Position = MakeVector2i(10, 90);
   for (int i = 0; i < LandmarkCount; ++i) {
     LandmarkPictures[i].LoadImage(ImagePath() + kLandmarks[i].File);
@@ -99,9 +100,18 @@ void TQuiz::CreateWidgets() {
   }
 }
 
+// The first answer button decodes the button picture and opens the caption font;
+// the other six borrow both, so starting a quiz decodes and opens each once.
 void TQuiz::SetUpButton(TovButton& button, int32_t x, int32_t y) {
-  button.LoadImage(ImagePath() + "qbutton.png");
-  button.LoadFont(DefaultFontFile(), 12);
+  TovButton& first = AnswerButtons[0];
+  if (&button == &first) {
+    button.LoadImage(ImagePath() + "qbutton.png");
+    button.LoadFont(DefaultFontFile(), 12);
+  } else {
+    button.ShareResources(first);
+    button.SetClipRect(first.Sprite->GetClipRect());
+    SetUpFont(*button.Font, MakeColor(0, 0, 0));
+  }
   button.Position = MakeVector2i(x, y);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/TovLogger.h"
 #include "framework/TovXmlDocument.h"
 #include "games/quiz/QuizData.h"
 #include "support/Harness.h"
@@ -57,6 +58,7 @@ void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 class QuizFile : public FrameworkTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(QuizFile, ReadsWhatTheFileHolds) {
+  Logger();  // a fresh log for this case, even when the reader writes nothing
   ScratchTree tree;
   std::string path = tree.DataDir() + "quiz.xml";
   if (!GetParam().file.empty()) tree.WriteFile("resources/data/quiz.xml", GetParam().file);
