@@ -182,21 +182,26 @@ void TQuiz::DrawQuestion() {
 
 void TQuiz::DrawUnavailable() {
   TitleImage.Draw();
-  QuestionFont.DrawText(MakeVector2i(0, kQuestionY), kUnavailable, TovAlign::None, TovAlign::Center);
+  static const std::string text = kUnavailable;  // built once: steady frames allocate nothing
+  QuestionFont.DrawText(MakeVector2i(0, kQuestionY), text, TovAlign::None, TovAlign::Center);
 }
 
+// The first call books the trophy and composes the panel's lines; the rank cannot
+// change afterwards.
 void TQuiz::ShowResult() {
   State = TQuizState::Finished;
   if (!TrophyBooked) {
     ++Profile().Trophies;
     TrophyBooked = true;
+    ResultLines[0] = kResultLines[0];
+    ResultLines[1] = kResultLines[1];
+    ResultLines[2] = kTrophyLine + Rank();
   }
   int32_t w = ScreenWidth(), h = ScreenHeight();
   int32_t left = (w - kPanelWidth) / 2, top = (h - kPanelHeight) / 2;
   DrawScreenBox(left, top, (w + kPanelWidth) / 2, (h + kPanelHeight) / 2, MakeColor(0, 0, 0), kPanelAlpha);
-  const std::string lines[3] = {kResultLines[0], kResultLines[1], kTrophyLine + Rank()};
   for (int i = 0; i < 3; ++i)
-    ResultFonts[i].DrawText(MakeVector2i(left + kPanelMargin, top + kPanelMargin + i * kLineStep), lines[i],
+    ResultFonts[i].DrawText(MakeVector2i(left + kPanelMargin, top + kPanelMargin + i * kLineStep), ResultLines[i],
                             TovAlign::None, TovAlign::None);
 }
 

@@ -93,5 +93,6 @@ class TQuiz : public TBasicGame {
   TovSprite* LandmarkFor(const TQuizData& question);
 
   TQuizRandom Random;
+  std::string ResultLines[3];
   bool RetryClicked = false;
 };
