@@ -4,13 +4,14 @@
 #include "games/coins/CoinsGame.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/memory/Memory.h"
+#include "games/quiz/HostedQuiz.h"
 
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
   switch (game) {
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
     case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
     case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>();
-    case TActiveGame::QuizGame:
+    case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>());
     case TActiveGame::NoGame: return nullptr;
   }
   return nullptr;

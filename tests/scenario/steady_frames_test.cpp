@@ -8,6 +8,7 @@
 #include "app/CityMapScreen.h"
 #include "appdata/Profile.h"
 #include "framework/TovClock.h"
+#include "games/quiz/HostedQuiz.h"
 #include "map/Map.h"
 #include "support/Scenario.h"
 
@@ -56,7 +57,8 @@ TEST_P(SteadyFrames, AllocateNothing) {
 INSTANTIATE_TEST_SUITE_P(Shell, SteadyFrames,
                          ::testing::Values(SteadyCase{"main_menu", 0, 0}, SteadyCase{"games_menu", 200, 0},
                                            SteadyCase{"trophies", 300, 0}, SteadyCase{"settings", 350, 0},
-                                           SteadyCase{"coins_game", 200, 350}, SteadyCase{"city_map", 250, 0}));
+                                           SteadyCase{"coins_game", 200, 350}, SteadyCase{"city_map", 250, 0},
+                                           SteadyCase{"quiz_question", 200, 250}));
 
 // The city map with a marker's info panel open and the filter strip over it.
 TEST_F(ScenarioTest, CityMapWithAnOpenPanelAllocatesNothing) {
@@ -71,6 +73,48 @@ TEST_F(ScenarioTest, CityMapWithAnOpenPanelAllocatesNothing) {
   long before = gAllocations;
   Frames(100);
   EXPECT_EQ(gAllocations - before, 0);
+}
+
+// The quiz's other steady screens: "Falsch" with the retry button, the result
+// panel, and the message shown when the question file holds too few questions.
+class SteadyQuiz : public ScenarioTest {
+ protected:
+  TQuiz& Quiz() { return dynamic_cast<THostedQuiz&>(*::Shell().RunningGame).Quiz(); }
+  void Answer(bool right) {
+    for (const TovButton& b : Quiz().AnswerButtons)
+      if ((b.Caption == Quiz().CurrentQuestion().Solution) == right) {
+        ClickAt(b.Position.x + 20, b.Position.y + 20);
+        return;
+      }
+  }
+  long AllocationsIn100Frames() {
+    Frames(3);
+    long before = gAllocations;
+    Frames(100);
+    return gAllocations - before;
+  }
+};
+
+TEST_F(SteadyQuiz, WrongAnswerResultAndMessageAllocateNothing) {
+  Start();
+  ClickAt(kButtonX, ButtonY(200));
+  ClickAt(kButtonX, ButtonY(250));
+  Frames(1);
+  Answer(false);
+  EXPECT_EQ(AllocationsIn100Frames(), 0) << "Falsch";
+  const TovButton& retry = Quiz().RetryButton;
+  ClickAt(retry.Position.x + 20, retry.Position.y + 20);
+  for (int n = 1; n <= 5; ++n) {
+    Answer(true);
+    Frames(1);
+  }
+  ASSERT_EQ(Quiz().State, TQuizState::Finished);
+  EXPECT_EQ(AllocationsIn100Frames(), 0) << "result";
+  ClickAt(kBackX, kBackY);
+  tree->WriteFile("resources/data/quiz.xml", "<quiz/>");
+  ClickAt(kButtonX, ButtonY(250));
+  ASSERT_EQ(Quiz().State, TQuizState::Unavailable);
+  EXPECT_EQ(AllocationsIn100Frames(), 0) << "message";
 }
 
 }  // namespace
