@@ -18,9 +18,11 @@
 #include "app/GameFactory.h"
 #include "appdata/Profile.h"
 #include "framework/TAppContainer.h"
+#include "framework/TovClock.h"
 #include "games/HostedBasicGame.h"
 #include "games/jumpnrun/Game.h"
 #include "games/memory/Memory.h"
+#include "games/quiz/HostedQuiz.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
 #include "support/ProgramRig.h"
@@ -56,6 +58,27 @@ void StartRun(bool finished) {
   TGame::Instance().Start();
   for (int i = 0; i < 300; ++i) gRunClock += 16, TGame::Instance().Update();  // five seconds in
   if (finished) TGame::Instance().Finish();
+}
+
+THostedQuiz* RunningQuiz() { return static_cast<THostedQuiz*>(Shell().RunningGame.get()); }
+
+// A quiz whose question on screen is a picture question (or, with `finished`, done).
+void StartQuiz(bool finished) {
+  StartGame(TActiveGame::QuizGame);
+  TQuiz& quiz = RunningQuiz()->Quiz();
+  for (size_t i = 0; i < quiz.Questions.size(); ++i)
+    if (quiz.Questions[i].IsPictureQuestion()) quiz.QuestionOrder[0] = int32_t(i);
+  if (finished) quiz.CorrectCount = 5;
+}
+
+// The coin collector's clock, advanced a 60th of a second per frame.
+uint32_t gCoinsClock = 0;
+
+void StartCoins(uint32_t at) {
+  gCoinsClock = 0;
+  OverrideTicks([] { return gCoinsClock; });
+  StartGame(TActiveGame::CoinsCollector);
+  gCoinsClock = at;
 }
 
 // A visible marker near the middle of the window: the pointer rests on it.
@@ -111,6 +134,10 @@ std::vector<ScreenCase> Cases() {
          game->RemainingPairs = 0;
        },
        noop},
+      {"quiz_picture", TActiveScreen::InGame, 400, 300, [] { StartQuiz(false); }, noop},
+      {"quiz_result", TActiveScreen::InGame, 400, 300, [] { StartQuiz(true); }, noop},
+      {"coins_round", TActiveScreen::InGame, 300, 400, [] { StartCoins(30000); }, [] { gCoinsClock += 16; }},
+      {"coins_end", TActiveScreen::InGame, 300, 400, [] { StartCoins(61000); }, [] { gCoinsClock += 16; }},
       {"jumpnrun_run", TActiveScreen::InGame, 400, 40, [] { StartRun(false); }, [] { gRunClock += 16; }},
       {"jumpnrun_end", TActiveScreen::InGame, 400, 40, [] { StartRun(true); }, [] { gRunClock += 16; }},
   };
@@ -143,6 +170,7 @@ void FrameWork(benchmark::State& state, const ScreenCase& c, int32_t width, TLan
   state.counters["rss_mb"] = double(ResidentKilobytes()) / 1024.0;
   Shell().RunningGame.reset();
   Shell().ActiveGame = TActiveGame::NoGame;
+  OverrideTicks(nullptr);
 }
 
 // The frame rate the player gets: the real frame manager and the real clock,

@@ -267,9 +267,43 @@ void FillRect(SDL_Surface* surface, const TovRect& rect, uint32_t value) {
   SDL_FillRect(surface, &area, value);
 }
 
+namespace {
+// Red, green and blue in three bytes of a 32-bit pixel with green in the middle:
+// the layout of every true-colour display here.
+bool ByteChannels(const SDL_PixelFormat* f) {
+  return f->BytesPerPixel == 4 && f->Amask == 0 && f->Gmask == 0xFF00 &&
+         ((f->Rmask == 0xFF0000 && f->Bmask == 0xFF) || (f->Rmask == 0xFF && f->Bmask == 0xFF0000));
+}
+
+// Each channel d becomes (d * (256 - a) + c * a) >> 8: exactly what SDL_gfx's
+// translucent box computes, two channels at a time (red and blue share a word
+// with room for the products between them), without its per-pixel overhead.
+void BlendRows(SDL_Surface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour,
+               uint8_t alpha) {
+  const uint32_t a = alpha, keep = 256 - a;
+  const uint32_t addRB = (colour & 0xFF00FF) * a, addG = (colour & 0x00FF00) * a;
+  for (int32_t y = y1; y <= y2; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch);
+    for (int32_t x = x1; x <= x2; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t rb = (((p & 0xFF00FF) * keep + addRB) >> 8) & 0xFF00FF;
+      const uint32_t g = (((p & 0x00FF00) * keep + addG) >> 8) & 0x00FF00;
+      row[x] = rb | g;
+    }
+  }
+}
+}  // namespace
+
 void FillBoxAlpha(SDL_Surface* surface, const TovRect& rect, TovColor color, uint8_t alpha) {
   int32_t x1, y1, x2, y2;
   if (!surface || !ClipToSurface(surface, rect, x1, y1, x2, y2)) return;
+  if (alpha != SDL_ALPHA_OPAQUE && ByteChannels(surface->format)) {
+    PixelAccess access(surface);
+    if (access.Ready()) {
+      BlendRows(surface, x1, y1, x2, y2, SDL_MapRGB(surface->format, color.r, color.g, color.b), alpha);
+      return;
+    }
+  }
   boxRGBA(surface, static_cast<Sint16>(x1), static_cast<Sint16>(y1), static_cast<Sint16>(x2),
           static_cast<Sint16>(y2), color.r, color.g, color.b, alpha);
 }

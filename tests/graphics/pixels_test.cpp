@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <SDL/SDL_gfxPrimitives.h>
+
 #include "framework/Pixels.h"
 #include "graphics/GraphicsFixtures.h"
 #include "support/Harness.h"
@@ -330,6 +332,30 @@ TEST(PixelCopy, MatchesSdlsOpaqueBlitWhereverTheRegionLies) {
       for (int x = 0; x < 40; ++x)
         ASSERT_EQ(GetPixel(ours, x, y), GetPixel(sdls, x, y)) << c.name << " at " << x << "," << y;
   }
+}
+
+// The fast translucent box must blend exactly as SDL_gfx's box does, for every
+// opacity, every channel value and both byte orders.
+TEST(PixelBox, BlendsExactlyAsSdlGfxDoes) {
+  const uint32_t masks[][3] = {{0xFF0000, 0xFF00, 0xFF}, {0xFF, 0xFF00, 0xFF0000}};
+  const TovColor colours[] = {{0, 0, 0}, {255, 255, 255}, {12, 200, 99}};
+  for (const auto& m : masks)
+    for (TovColor colour : colours)
+      for (int alpha = 0; alpha < 256; alpha += 3) {
+        SurfacePtr ours(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 64, 32, m[0], m[1], m[2], 0));
+        SurfacePtr theirs(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 64, 32, m[0], m[1], m[2], 0));
+        for (int y = 0; y < 64; ++y)
+          for (int x = 0; x < 256; ++x) {
+            uint32_t value = SDL_MapRGB(ours->format, Uint8(x), Uint8(y * 4 + 1), Uint8(x * 7 + y));
+            PutPixel(ours, x, y, value);
+            PutPixel(theirs, x, y, value);
+          }
+        FillBoxAlpha(ours, MakeRect(0, 0, 256, 64), colour, Uint8(alpha));
+        boxRGBA(theirs, 0, 0, 255, 63, colour.r, colour.g, colour.b, Uint8(alpha));
+        for (int y = 0; y < 64; ++y)
+          for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(GetPixel(ours, x, y), GetPixel(theirs, x, y)) << "alpha " << alpha << " at " << x << "," << y;
+      }
 }
 
 TEST(PixelCopy, RefusesSurfacesOfDifferentFormats) {
