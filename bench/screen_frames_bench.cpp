@@ -152,14 +152,26 @@ void FrameWork(benchmark::State& state, const ScreenCase& c, int32_t width, TLan
   if (c.pointerX == 0) pointer = {(width - 156) / 2 + 78, 268};
   rig.Show(c.screen, language, pointer.x, pointer.y);
   double floor = FrameMemcpyNanoseconds();
+  // The frame's own work: the flip sends nothing under the dummy driver, and the
+  // comparison that picks what to send is measured apart below.
+  Display()->PresentChangesOnly = false;
   double start = ThreadCpuNanoseconds();
   for (auto _ : state) {
     c.EachFrame();
     rig.Frame();
   }
   double perFrame = (ThreadCpuNanoseconds() - start) / double(state.iterations());
+  Display()->PresentChangesOnly = true;
   state.counters["memcpy_ns"] = floor;
   state.counters["x_memcpy"] = perFrame / floor;
+  // What presenting only the changes adds: the comparison with the last frame.
+  rig.Frame();
+  double compareStart = ThreadCpuNanoseconds();
+  for (int i = 0; i < 50; ++i) {
+    c.EachFrame();
+    rig.Frame();
+  }
+  state.counters["x_memcpy_presenting"] = (ThreadCpuNanoseconds() - compareStart) / 50 / floor;
   // Memory stays flat: resident size before and after a thousand more frames.
   long before = ResidentKilobytes();
   for (int i = 0; i < 1000; ++i) {

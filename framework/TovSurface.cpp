@@ -121,7 +121,12 @@ void TovSurface::Flip() {
 }
 
 void TovSurface::FlipWithoutDelay() {
-  if (Screen) Presenter.Present(Screen);
+  if (Screen && PresentChangesOnly) {
+    Presenter.Present(Screen);
+  } else if (Screen) {
+    SDL_Flip(Screen);
+    Presenter.Invalidate();
+  }
   PumpEvents();
 }
 

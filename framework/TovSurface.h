@@ -69,6 +69,9 @@ class TovSurface : public TovObject {
   TovColor ClearColor{0, 0, 0};
   // Tests switch this off so that frames run as fast as the code allows.
   bool FrameLimit = true;
+  // Send only what changed (see TovPresenter); off, every flip sends the whole
+  // window (benchmarks measure the frame's own work that way).
+  bool PresentChangesOnly = true;
   SDL_Surface* Screen = nullptr;
 
   bool KeyHeld[KeyCount] = {};
