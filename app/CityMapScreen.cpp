@@ -30,9 +30,17 @@ void TCityMapScreen::SetTexts() {
   if (!FromGame) FilterStrip().SetTexts();
 }
 
+// The open search field keeps the cursor keys, and its list the pointer, from
+// the map below it.
 void TCityMapScreen::Handle() {
-  if (gMap) gMap->Update();
+  if (!gMap) return;
+  const TMapSearch& search = FilterStrip().SearchField;
+  gMap->KeysScroll = !search.IsOpen();
+  gMap->CoveredArea = search.ListArea();
+  gMap->Update();
 }
+
+bool TCityMapScreen::TakesText() const { return gMap && FilterStrip().SearchField.IsOpen(); }
 
 void TCityMapScreen::AfterHeader() {
   if (gMap) FilterStrip().Handle(*gMap);
@@ -45,6 +53,7 @@ void TCityMapScreen::ShowMapView() {
 }
 
 void TCityMapScreen::Back() {
+  FilterStrip().SearchField.Close();
   if (!InMapView())
     ShowMapView();
   else if (FromGame)
@@ -54,6 +63,11 @@ void TCityMapScreen::Back() {
 }
 
 void TCityMapScreen::Escape() {
+  TMapSearch& search = FilterStrip().SearchField;
+  if (search.IsOpen()) {
+    search.Close();
+    return;
+  }
   if (FromGame)
     RequestScreen(TActiveScreen::GamesMenu);
   else
