@@ -161,6 +161,7 @@ void TMap::PanelsAndClicks() {
   for (size_t i = 0; i < MapPoints.size(); ++i) {
     TMapPoint& point = *MapPoints[i];
     point.DrawInfo();
+    if (static_cast<int32_t>(i) == HighlightedPoint) point.Marker.SetClipRect(point.Info.HoverRect);
     if (!point.Info.Clickable || !point.Marker.Visible || !point.Clicked()) continue;
     if (point.Info.PointType == "panorama") {
       Mode = TMapMode::PanoramaView;
