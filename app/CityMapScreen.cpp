@@ -31,10 +31,12 @@ void TCityMapScreen::SetTexts() {
 }
 
 // The open search field keeps the cursor keys, and its list the pointer, from
-// the map below it.
+// the map below it. A highlight whose time ran out (also while the map was not
+// shown) ends before the map draws.
 void TCityMapScreen::Handle() {
   if (!gMap) return;
-  const TMapSearch& search = FilterStrip().SearchField;
+  TMapSearch& search = FilterStrip().SearchField;
+  search.Tick(*gMap);
   gMap->KeysScroll = !search.IsOpen();
   gMap->CoveredArea = search.ListArea();
   gMap->Update();

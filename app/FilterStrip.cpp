@@ -102,7 +102,7 @@ void TFilterStrip::SetTexts() {
 void TFilterStrip::Handle(TMap& map) {
   const bool mapView = map.Mode == TMapMode::MapView;
   if (!mapView) SearchField.Close();
-  SearchField.Tick(map);
+  if (mapView) SearchField.DrawHighlight(map);
   if (mapView && SearchField.IsOpen()) {
     SearchField.Handle(map);
   } else if (mapView) {

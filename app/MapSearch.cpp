@@ -1,5 +1,7 @@
 #include "app/MapSearch.h"
 
+#include <cmath>
+
 #include "app/Screen.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
@@ -23,6 +25,7 @@ constexpr int32_t kMarkerCentreX = kPanelLeft + kRowInset + 20, kRowTitleX = kPa
 // blue behind the row under the pointer.
 const TovColor kCream{0xF6, 0xEF, 0xD9}, kSlate{0x2E, 0x34, 0x40}, kBlue{0x4F, 0x86, 0xC6};
 const TovColor kOchre{0xE0, 0xA4, 0x58};
+constexpr int32_t kBlinkTime = 250;  // milliseconds the ring is shown, then hidden
 constexpr uint8_t kOpaque = 255, kRowAlpha = 235, kHoverAlpha = 240;
 
 int32_t PanelRight() { return Settings.Width - kPanelRightGap; }
@@ -44,6 +47,19 @@ void Outline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor color) {
 
 bool Inside(const TovRect& r, const TovVector2i& p) {
   return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
+}
+
+// An octagon of one-pixel lines around (cx, cy): the ring that marks a chosen
+// point, round enough at marker size.
+void Ring(int32_t cx, int32_t cy, double radius, TovColor color) {
+  constexpr double kStep = 3.14159265358979 / 4, kTurn = kStep / 2;
+  for (int k = 0; k < 8; ++k) {
+    const double a = kTurn + k * kStep, b = a + kStep;
+    DrawScreenLine(cx + static_cast<int32_t>(std::lround(radius * std::cos(a))),
+                   cy + static_cast<int32_t>(std::lround(radius * std::sin(a))),
+                   cx + static_cast<int32_t>(std::lround(radius * std::cos(b))),
+                   cy + static_cast<int32_t>(std::lround(radius * std::sin(b))), color);
+  }
 }
 
 bool Released(int key) { return Display()->KeyReleased[key]; }
@@ -103,6 +119,22 @@ void TMapSearch::Tick(TMap& map) {
   }
   map.HighlightedPoint = -1;
   HighlightClock.Stop();
+}
+
+// The ring blinks in quarter seconds; it is left out where it would reach into
+// the header.
+void TMapSearch::DrawHighlight(const TMap& map) {
+  if (map.HighlightedPoint < 0 || map.HighlightedPoint >= static_cast<int32_t>(map.MapPoints.size())) return;
+  if ((HighlightClock.GetTicks() / kBlinkTime) % 2 != 0) return;
+  const TMapPoint& point = *map.MapPoints[static_cast<size_t>(map.HighlightedPoint)];
+  const TovVector2i at = point.Marker.Position;
+  const int32_t reach = point.Info.NormalRect.w / 2 + 13;
+  if (!point.Marker.Visible || at.y - reach < kMapTop) return;
+  Ring(at.x, at.y, reach - 1, kSlate);
+  Ring(at.x, at.y, reach - 2, kOchre);
+  Ring(at.x, at.y, reach - 3, kOchre);
+  Ring(at.x, at.y, reach - 4, kOchre);
+  Ring(at.x, at.y, reach - 5, kSlate);
 }
 
 void TMapSearch::Choose(TMap& map, int32_t point) {

@@ -5,7 +5,7 @@
 // marker. A click on a listed point, or Enter for the first, closes the field,
 // switches the point's category on, scrolls the map to the point (as near the
 // middle of the map area as the scroll bounds allow) and highlights its marker
-// for two seconds of true time.
+// for two seconds of true time: its highlighted frame, and a blinking ring.
 //
 // While the field is open it owns the keyboard: the shell leaves its letter keys
 // alone and the map its cursor keys, and the pointer over the list reaches no
@@ -41,8 +41,11 @@ class TMapSearch {
   // One frame of the open field over the map: input, list, drawing. The filter
   // strip calls it in its own place; the field must be open.
   void Handle(TMap& map);
-  // Ends a highlight once its time is up; called every frame on the map screens.
+  // Ends a highlight once its time is up; called every frame on the map screens,
+  // before the map draws.
   void Tick(TMap& map);
+  // A blinking ring around the highlighted marker, over the map view.
+  void DrawHighlight(const TMap& map);
   // Screen pixels the list covers this frame; empty when nothing is listed.
   TovRect ListArea() const;
   // The line beside the prompt: a hint, or "Nichts gefunden" when nothing matches.

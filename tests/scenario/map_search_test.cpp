@@ -310,6 +310,11 @@ TEST_P(MapSearchScreenshots, ListOpenAndNothingFound) {
   for (int i = 0; i < 4; ++i) Key(SDLK_BACKSPACE);
   Type("xyz");
   Screenshot("map_search_nothing_" + std::to_string(width));
+  for (int i = 0; i < 3; ++i) Key(SDLK_BACKSPACE);
+  Type("zeughaus");
+  Key(SDLK_RETURN);
+  HoverAt(Settings.Width - 20, Settings.Height - 20);
+  Screenshot("map_search_chosen_" + std::to_string(width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MapSearchScreenshots, ::testing::Values(800, 1024));
