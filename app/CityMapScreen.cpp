@@ -30,9 +30,19 @@ void TCityMapScreen::SetTexts() {
   if (!FromGame) FilterStrip().SetTexts();
 }
 
+// The open search field keeps the cursor keys, and its list the pointer, from
+// the map below it. A highlight whose time ran out (also while the map was not
+// shown) ends before the map draws.
 void TCityMapScreen::Handle() {
-  if (gMap) gMap->Update();
+  if (!gMap) return;
+  TMapSearch& search = FilterStrip().SearchField;
+  search.Tick(*gMap);
+  gMap->KeysScroll = !search.IsOpen();
+  gMap->CoveredArea = search.ListArea();
+  gMap->Update();
 }
+
+bool TCityMapScreen::TakesText() const { return gMap && FilterStrip().SearchField.IsOpen(); }
 
 void TCityMapScreen::AfterHeader() {
   if (gMap) FilterStrip().Handle(*gMap);
@@ -45,6 +55,7 @@ void TCityMapScreen::ShowMapView() {
 }
 
 void TCityMapScreen::Back() {
+  FilterStrip().SearchField.Close();
   if (!InMapView())
     ShowMapView();
   else if (FromGame)
@@ -54,6 +65,11 @@ void TCityMapScreen::Back() {
 }
 
 void TCityMapScreen::Escape() {
+  TMapSearch& search = FilterStrip().SearchField;
+  if (search.IsOpen()) {
+    search.Close();
+    return;
+  }
   if (FromGame)
     RequestScreen(TActiveScreen::GamesMenu);
   else

@@ -4,6 +4,8 @@
 // visit) with the filter strip over the header. 120 frames a second keep
 // dragging smooth. Back closes an open panorama or detail picture, else leaves;
 // Escape does the same on the plain map and drops the game on the joker's map.
+// An open search field answers Escape first (it closes, and the next Escape
+// goes on as above) and takes the keyboard while it is open.
 #pragma once
 
 #include "app/Screen.h"
@@ -21,6 +23,7 @@ class TCityMapScreen : public TScreen {
   void AfterHeader() override;
   void Back() override;
   void Escape() override;
+  bool TakesText() const override;
   // The map shows its plain view (no panorama or detail picture open).
   bool InMapView() const;
   // Closes a panorama or detail picture.

@@ -78,6 +78,7 @@ void TFilterStrip::Load() {
   RightMapLabel.LoadImage(ImagePath() + "map_stxt.png", MakeRect(13, 0, 13, 66));
   RightMapLabel.Position = MakeVector2i(400, 7);
   RightMapLabel.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  SearchField.Load();
 }
 
 void TFilterStrip::SetTexts() {
@@ -95,15 +96,26 @@ void TFilterStrip::SetTexts() {
   int32_t labelX = Settings.Language == TLanguage::German ? 0 : 26;
   LeftMapLabel.SetClipRect(MakeRect(labelX, 0, 13, 66));
   RightMapLabel.SetClipRect(MakeRect(labelX + 13, 0, 13, 66));
+  SearchField.SetTexts();
 }
 
 void TFilterStrip::Handle(TMap& map) {
-  if (map.Mode == TMapMode::MapView) {
+  const bool mapView = map.Mode == TMapMode::MapView;
+  if (!mapView) SearchField.Close();
+  if (mapView) SearchField.DrawHighlight(map);
+  if (mapView && SearchField.IsOpen()) {
+    SearchField.Handle(map);
+  } else if (mapView) {
     DrawShadeBox(148, 4, Settings.Width - 160, 68);
     ButtonsStep(map.FilterPanel);
   }
   if (SymbolStep(Switch)) map.FilterPanel = !map.FilterPanel;
-  SymbolStep(Search);  // a click does nothing yet
+  if (SymbolStep(Search) && mapView) {
+    if (SearchField.IsOpen())
+      SearchField.Close();
+    else
+      SearchField.Show();
+  }
 }
 
 // Each profile button is a second handle on one of the six switches.

@@ -8,10 +8,15 @@
 // click shows at once; the switch and the search symbol pick their hover
 // picture after drawing, so theirs shows one frame late. The switches keep their
 // values until the program ends, on both map screens alike.
+//
+// A click on the search symbol over the plain map view opens the search field
+// in the strip's place (a second click closes it); while it is open the filter
+// buttons are not shown. The field closes whenever another view covers the map.
 #pragma once
 
 #include "framework/TovButton.h"
 #include "framework/TovSprite.h"
+#include "app/MapSearch.h"
 
 class TMap;
 
@@ -26,6 +31,7 @@ class TFilterStrip {
   TovButton Sights, Nightlife, Restaurants, Shops, Culture, Leisure;
   TovButton Businessman, Student, Family, Tourist, EatingOut, GoingOut;
   TovSprite LeftMapLabel, RightMapLabel, Switch, Search;
+  TMapSearch SearchField;
 
  private:
   void ButtonsStep(bool profiles);

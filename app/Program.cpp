@@ -196,8 +196,9 @@ void TProgram::DrawBackground() {
 void TProgram::GlobalKeys() {
   TovSurface* display = Display();
   TShellState& shell = Shell();
-  if (display->KeyReleased[TovKey::W]) display->ToggleFullscreen();
-  if (display->KeyReleased[TovKey::F]) shell.ShowFps = !shell.ShowFps;
+  const bool typing = CurrentScreen().TakesText();
+  if (!typing && display->KeyReleased[TovKey::W]) display->ToggleFullscreen();
+  if (!typing && display->KeyReleased[TovKey::F]) shell.ShowFps = !shell.ShowFps;
   if (display->KeyReleased[TovKey::Escape]) CurrentScreen().Escape();
 }
 

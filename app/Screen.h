@@ -29,6 +29,9 @@ class TScreen {
   virtual void AfterHeader() {}
   // The back button was clicked on this screen (the points label is already rebuilt).
   virtual void Back();
+  // The screen has a text field open: the shell's letter keys (w, f) type into
+  // it instead of acting.
+  virtual bool TakesText() const { return false; }
   // Escape was released on this screen.
   virtual void Escape() { Back(); }
 

@@ -59,5 +59,13 @@ const TLocalized Tourist{"Tourist", "Tourist"};
 const TLocalized EatingOut{"Essen & Trinken", "Eating Out"};
 const TLocalized GoingOut{"Nachtleben", "Nightlife"};
 
+// The map's search field.
+const TLocalized SearchPrompt{"Ort suchen:", "Find a place:"};
+const TLocalized SearchHint{"Namen eintippen, Enter wählt den ersten Treffer",
+                            "Type a name, Enter picks the first match"};
+const TLocalized SearchFound{"Anklicken oder Enter für den ersten Treffer",
+                             "Click one, or Enter for the first match"};
+const TLocalized NothingFound{"Nichts gefunden", "Nothing found"};
+
 const TLocalized Loading{"Wird geladen...", "Wird geladen..."};
 }  // namespace Texts

@@ -33,5 +33,6 @@ extern const TLocalized FullscreenOn, FullscreenOff, Resolution800, Resolution10
 extern const TLocalized PointsPrefix, TrophiesPrefix;
 extern const TLocalized Sights, Nightlife, Restaurants, Shops, Culture, Leisure;
 extern const TLocalized Businessman, Student, Family, Tourist, EatingOut, GoingOut;
+extern const TLocalized SearchPrompt, SearchHint, SearchFound, NothingFound;
 extern const TLocalized Loading;
 }  // namespace Texts

@@ -192,13 +192,25 @@ void TovSurface::RecordButton(int button, bool down) {
   MouseReleased[button] = !down;
 }
 
+// Latin-1 is the first 256 code points; below 0x20 and from 0x7F to 0x9F lie the
+// control characters (Backspace, Enter, Escape and Delete among them).
+void TovSurface::RecordTyped(uint16_t unicode) {
+  const bool printable = (unicode >= 0x20 && unicode < 0x7F) || (unicode >= 0xA0 && unicode <= 0xFF);
+  if (!printable || TypedCount >= TypedCapacity) return;
+  Typed[TypedCount++] = static_cast<char>(static_cast<uint8_t>(unicode));
+}
+
 void TovSurface::PumpEvents() {
   std::fill(std::begin(KeyReleased), std::end(KeyReleased), false);
   std::fill(std::begin(ModReleased), std::end(ModReleased), false);
   std::fill(std::begin(MouseReleased), std::end(MouseReleased), false);
+  TypedCount = 0;
   while (SDL_PollEvent(&Event)) {
     switch (Event.type) {
-      case SDL_KEYDOWN: RecordKey(Event.key.keysym, true); break;
+      case SDL_KEYDOWN:
+        RecordKey(Event.key.keysym, true);
+        RecordTyped(Event.key.keysym.unicode);
+        break;
       case SDL_KEYUP: RecordKey(Event.key.keysym, false); break;
       case SDL_MOUSEMOTION: {
         int x = 0, y = 0;

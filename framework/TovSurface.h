@@ -21,6 +21,8 @@ class TovSurface : public TovObject {
   static constexpr int KeyCount = 322;
   static constexpr int ModCount = 3073;
   static constexpr int MouseButtonCount = 6;  // index 0 unused
+  // Typed characters kept per pump: more than anyone types in one frame.
+  static constexpr int TypedCapacity = 32;
 
   TovSurface();
   ~TovSurface() override;
@@ -81,6 +83,12 @@ class TovSurface : public TovObject {
   TovVector2i Cursor{0, 0};
   bool MouseHeld[MouseButtonCount] = {};
   bool MouseReleased[MouseButtonCount] = {};
+  // The printable Latin-1 characters typed since the previous PumpEvents, in
+  // order (SDL's key translation of each key-down); control characters and
+  // characters beyond Latin-1 are left out, as are those past TypedCapacity.
+  // Cleared by every pump, like the released flags.
+  char Typed[TypedCapacity] = {};
+  int32_t TypedCount = 0;
 
  private:
   // Opens Width x Height x Bits (full screen or not); false when SDL refuses.
@@ -88,6 +96,7 @@ class TovSurface : public TovObject {
   static std::string ModeText(int32_t width, int32_t height, int32_t bits, bool fullscreen);
   void RecordKey(const SDL_keysym& key, bool down);
   void RecordButton(int button, bool down);
+  void RecordTyped(uint16_t unicode);
 
   SDL_Event Event;
   std::string CaptionText;

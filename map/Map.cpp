@@ -29,9 +29,10 @@ bool KeyHeld(int key) {
   return display && display->KeyHeld[key];
 }
 
-// Whether the pointer rests on the arrow; gives it the matching frame.
-bool ArrowHovered(TovSprite& arrow, const TArrowFrames& frames) {
-  const bool over = arrow.MouseOver();
+// Whether the pointer rests on the arrow (and no overlay covers it there);
+// gives it the matching frame.
+bool ArrowHovered(TovSprite& arrow, const TArrowFrames& frames, bool covered) {
+  const bool over = !covered && arrow.MouseOver();
   arrow.SetClipRect(over ? frames.Highlighted : frames.Normal);
   return over;
 }
@@ -111,7 +112,7 @@ void TMap::UpdateMapView() {
   if (MapImage.ImageHeight() != display->GetHeight()) Scroll(vertical, drag.y);
   DrawMarkers();
   DrawArrows(true);
-  if (drag.x == 0 && drag.y == 0) PanelsAndClicks();
+  if (drag.x == 0 && drag.y == 0 && !PointerCovered()) PanelsAndClicks();
 }
 
 // Drag, then the arrows, then the keys; every bound is read afresh before a step.
@@ -120,19 +121,31 @@ void TMap::Scroll(const TAxis& axis, int32_t drag) {
   const int32_t arrowStep = ScrollDivisor / 2;
   if (drag > 0 && axis.CanGoBack()) (this->*axis.MoveBy)(axis.Step(dragStep));
   if (drag < 0 && axis.CanGoForward()) (this->*axis.MoveBy)(axis.Step(dragStep));
-  if (ArrowHovered(axis.BackArrow, axis.BackFrames) && axis.CanGoBack())
+  const bool covered = PointerCovered();
+  if (ArrowHovered(axis.BackArrow, axis.BackFrames, covered) && axis.CanGoBack())
     (this->*axis.MoveBy)(axis.Step(arrowStep));
-  if (ArrowHovered(axis.ForwardArrow, axis.ForwardFrames) && axis.CanGoForward())
+  if (ArrowHovered(axis.ForwardArrow, axis.ForwardFrames, covered) && axis.CanGoForward())
     (this->*axis.MoveBy)(axis.Step(-arrowStep));
+  if (!KeysScroll) return;
   if (KeyHeld(axis.BackKey) && axis.CanGoBack()) (this->*axis.MoveBy)(axis.Step(arrowStep));
   if (KeyHeld(axis.ForwardKey) && axis.CanGoForward()) (this->*axis.MoveBy)(axis.Step(-arrowStep));
 }
 
 void TMap::DrawMarkers() {
-  for (auto& point : MapPoints) {
-    if (bool* shown = CategorySwitch(point->Info.PointType)) point->Marker.Visible = *shown;
-    point->DrawMarker();
+  for (size_t i = 0; i < MapPoints.size(); ++i) {
+    TMapPoint& point = *MapPoints[i];
+    if (bool* shown = CategorySwitch(point.Info.PointType)) point.Marker.Visible = *shown;
+    if (static_cast<int32_t>(i) == HighlightedPoint) point.Marker.SetClipRect(point.Info.HoverRect);
+    point.DrawMarker();
   }
+}
+
+bool TMap::PointerCovered() const {
+  const TovSurface* display = Display();
+  if (!display || CoveredArea.w <= 0 || CoveredArea.h <= 0) return false;
+  const TovVector2i at = display->Cursor;
+  return at.x >= CoveredArea.x && at.x < CoveredArea.x + CoveredArea.w && at.y >= CoveredArea.y &&
+         at.y < CoveredArea.y + CoveredArea.h;
 }
 
 void TMap::DrawArrows(bool vertical) {
@@ -148,6 +161,7 @@ void TMap::PanelsAndClicks() {
   for (size_t i = 0; i < MapPoints.size(); ++i) {
     TMapPoint& point = *MapPoints[i];
     point.DrawInfo();
+    if (static_cast<int32_t>(i) == HighlightedPoint) point.Marker.SetClipRect(point.Info.HoverRect);
     if (!point.Info.Clickable || !point.Marker.Visible || !point.Clicked()) continue;
     if (point.Info.PointType == "panorama") {
       Mode = TMapMode::PanoramaView;

@@ -17,6 +17,11 @@
 // from the other views, and owns FilterPanel. The map never leaves by itself and
 // keeps its scroll position for the whole run; the panorama starts at x = 0 each
 // time it opens.
+//
+// Overlays of the shell may take input from the map: while KeysScroll is false
+// the cursor keys belong to them, and the pointer inside CoveredArea reaches no
+// marker and no arrow. HighlightedPoint shows one marker in its highlighted
+// frame whatever the pointer does, until the shell clears it.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +56,9 @@ class TMap {
   // Which grouping the shell's filter strip shows; the map never reads it.
   bool FilterPanel = false;
   TMapMode Mode = TMapMode::MapView;
+  bool KeysScroll = true;
+  TovRect CoveredArea{0, 0, 0, 0};  // screen pixels; empty covers nothing
+  int32_t HighlightedPoint = -1;    // index into MapPoints, -1 for none
   // ArrowLeft owns the arrow picture the other three borrow, so it comes first
   // (and is destroyed last).
   TovSprite ArrowLeft, ArrowRight, ArrowUp, ArrowDown;
@@ -67,4 +75,5 @@ class TMap {
   void DrawMarkers();
   void PanelsAndClicks();
   void DrawArrows(bool vertical);
+  bool PointerCovered() const;
 };

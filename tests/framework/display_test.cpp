@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "framework/TovColorHelper.h"
 #include "framework/TovInputHelper.h"
@@ -86,6 +88,43 @@ TEST_F(InputRecord, RightReleaseIsNeverAClickAndOddButtonsAreIgnored) {
   display->Flip();
   EXPECT_TRUE(display->MouseReleased[SDL_BUTTON_RIGHT]);
   EXPECT_FALSE(InputHelper->Mouse->LeftReleased());
+}
+
+std::string TypedText(const TovSurface& d) { return std::string(d.Typed, static_cast<size_t>(d.TypedCount)); }
+
+// What each key-down's translation leaves in the typed buffer.
+TEST_F(InputRecord, TypedBufferKeepsPrintableLatin1AndDropsTheRest) {
+  struct Case {
+    const char* name;
+    std::vector<Uint16> typed;
+    std::string expected;  // Latin-1 bytes
+  } cases[] = {
+      {"letters in order", {'V', 'e', 'l', ' ', '1'}, "Vel 1"},
+      {"umlauts and sharp s", {0xE4, 0xF6, 0xFC, 0xC4, 0xDF}, "\xE4\xF6\xFC\xC4\xDF"},
+      {"control characters", {0x08, 0x0D, 0x1B, 0x7F, 0x85, 0x09, 0}, ""},
+      {"beyond Latin-1", {0x20AC, 0x0100, 'a'}, "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Uint16 unicode : c.typed) TypeChar(unicode);
+    display->Flip();
+    EXPECT_EQ(TypedText(*display), c.expected);
+  }
+}
+
+TEST_F(InputRecord, TypedBufferLastsOnePumpAndCapsAtItsCapacity) {
+  TypeChar('x');
+  display->Flip();
+  EXPECT_EQ(TypedText(*display), "x");
+  display->Flip();
+  EXPECT_EQ(display->TypedCount, 0) << "cleared by the next pump";
+  for (int i = 0; i < TovSurface::TypedCapacity + 5; ++i) TypeChar('a' + i % 26);
+  display->Flip();
+  ASSERT_EQ(display->TypedCount, TovSurface::TypedCapacity);
+  EXPECT_EQ(display->Typed[TovSurface::TypedCapacity - 1], 'a' + (TovSurface::TypedCapacity - 1) % 26);
+  ReleaseKey(SDLK_a);  // a key-up carries no character
+  display->Flip();
+  EXPECT_EQ(display->TypedCount, 0);
 }
 
 TEST_F(InputRecord, QuitRequestStopsTheAppAndNothingRestartsIt) {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/CityMapScreen.h"
+#include "app/FilterStrip.h"
 #include "appdata/Profile.h"
 #include "framework/TovClock.h"
 #include "games/quiz/HostedQuiz.h"
@@ -115,6 +116,21 @@ TEST_F(SteadyQuiz, WrongAnswerResultAndMessageAllocateNothing) {
   ClickAt(kButtonX, ButtonY(250));
   ASSERT_EQ(Quiz().State, TQuizState::Unavailable);
   EXPECT_EQ(AllocationsIn100Frames(), 0) << "message";
+}
+
+// The map's search field open, its list showing and a row under the pointer.
+TEST_F(ScenarioTest, CityMapWithTheSearchListOpenAllocatesNothing) {
+  Start();
+  ClickAt(kButtonX, ButtonY(250));
+  ClickAt(800 - 100 + 20, 40);  // the search symbol
+  ASSERT_TRUE(FilterStrip().SearchField.IsOpen());
+  TestInput::TypeText("an");
+  HoverAt(400, 76 + 38 + 17);  // the second row
+  ASSERT_GE(FilterStrip().SearchField.Found.Count, 2u);
+  Frames(3);
+  long before = gAllocations;
+  Frames(100);
+  EXPECT_EQ(gAllocations - before, 0);
 }
 
 }  // namespace

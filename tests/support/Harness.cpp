@@ -73,13 +73,14 @@ void PushButton(Uint8 type, int button) {
   SDL_PushEvent(&event);
 }
 
-void PushKey(Uint8 type, SDLKey key, SDLMod mod) {
+void PushKey(Uint8 type, SDLKey key, SDLMod mod, Uint16 unicode = 0) {
   SDL_Event event = {};
   event.type = type;
   event.key.type = type;
   event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   event.key.keysym.sym = key;
   event.key.keysym.mod = mod;
+  event.key.keysym.unicode = unicode;
   SDL_PushEvent(&event);
 }
 }  // namespace
@@ -105,6 +106,19 @@ void Click(int x, int y) {
 
 void PressKey(SDLKey key, SDLMod mod) { PushKey(SDL_KEYDOWN, key, mod); }
 void ReleaseKey(SDLKey key, SDLMod mod) { PushKey(SDL_KEYUP, key, mod); }
+
+void TypeChar(Uint16 unicode, SDLKey key) {
+  PushKey(SDL_KEYDOWN, key, KMOD_NONE, unicode);
+  PushKey(SDL_KEYUP, key, KMOD_NONE);
+}
+
+void TypeText(const std::string& latin1) {
+  for (char c : latin1) {
+    const Uint8 code = static_cast<Uint8>(c);
+    const bool letter = (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') || code == ' ';
+    TypeChar(code, letter ? static_cast<SDLKey>(code) : SDLK_UNKNOWN);
+  }
+}
 
 void TapKey(SDLKey key) {
   PressKey(key);

@@ -33,6 +33,11 @@ void Click(int x, int y);  // move, press and release: a click seen after one Fl
 void PressKey(SDLKey key, SDLMod mod = KMOD_NONE);
 void ReleaseKey(SDLKey key, SDLMod mod = KMOD_NONE);
 void TapKey(SDLKey key);
+// A key-down carrying SDL's translation of the key (`unicode`), then its key-up.
+void TypeChar(Uint16 unicode, SDLKey key = SDLK_UNKNOWN);
+// Types each Latin-1 byte as its own key (lower-case letters, digits and the
+// space on their own keys, every other character on an unknown key).
+void TypeText(const std::string& latin1);
 void PushQuit();
 }  // namespace TestInput
 
