@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "framework/TovLogger.h"
 #include "framework/Types.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,8 @@
 # fails the script; the input that caused it lands in build-fuzz/findings/<target>/.
 # The corpus of each target is kept in build-fuzz/corpus/<target>/ and seeded from
 # tests/fuzz/seeds/<target>/ and the matching file in resources/data. The level target
-# loads the game's pictures from build/resources when the normal build made them.
+# loads the game's pictures from $VELMORA_RESOURCES, else from build/resources when the
+# normal build made them.
 # Usage: tests/fuzz/run_fuzzers.sh [SECONDS] [TARGET...]   (TARGET e.g. settings_fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -26,7 +27,9 @@ fi
 # The data file each target reads, used as a seed beside its own seeds.
 declare -A datafile=([settings_fuzz]="" [version_fuzz]=version.xml [level_fuzz]=level.xml
                      [map_fuzz]=map.xml [quiz_fuzz]=quiz.xml [xmltext_fuzz]="*.xml")
-if [ -d "$root/build/resources/data" ]; then
+if [ -n "${VELMORA_RESOURCES:-}" ]; then
+  export VELMORA_RESOURCES
+elif [ -d "$root/build/resources/data" ]; then
   export VELMORA_RESOURCES="$root/build/resources"
 else
   export VELMORA_RESOURCES="$build/resources"
@@ -34,6 +37,8 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# Each target rewrites its file for every input; in memory the settings' fsync costs nothing.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 failed=()
 for target in "${targets[@]}"; do
@@ -54,11 +59,11 @@ for target in "${targets[@]}"; do
     "$corpus" "$seeds" </dev/null >"$log" 2>&1
   rc=$?
   set -e
-  grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1 || true
-  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
+  grep -aE '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 || true
+  grep -aE '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
   if [ $rc -ne 0 ]; then
     echo "FAILED: $target (exit $rc); log $log, inputs in $findings"
-    grep -E 'ERROR|SUMMARY|runtime error|deadly signal|Test unit written' "$log" | head -n 20 || true
+    grep -aE 'ERROR|SUMMARY|runtime error|deadly signal|Test unit written' "$log" | head -n 20 || true
     failed+=("$target")
   fi
 done
