@@ -42,6 +42,9 @@ void TFuzzTree::WriteData(const std::string& name, const uint8_t* data, size_t s
 bool TFuzzTree::LinkRealData(const std::string& skip) const {
   const char* resources = std::getenv("VELMORA_RESOURCES");
   if (!resources || !fs::is_directory(fs::path(resources) / "data")) return false;
+  for (const char* folder : {"images", "fonts"})
+    if (fs::is_directory(fs::path(resources) / folder))
+      fs::create_symlink(fs::absolute(fs::path(resources) / folder), Root + "/resources/" + folder);
   for (const auto& entry : fs::directory_iterator(fs::path(resources) / "data"))
     if (entry.path().filename() != skip)
       fs::create_symlink(fs::absolute(entry.path()), DataDir() + entry.path().filename().string());

@@ -21,8 +21,8 @@ class TFuzzTree {
   // Replaces the file in the data folder with the given bytes.
   void WriteData(const std::string& name, const uint8_t* data, size_t size) const;
   // Links every file of the real data folder (VELMORA_RESOURCES/data, set by
-  // tests/fuzz/run_fuzzers.sh) except `skip` into the data folder; false when
-  // that folder is unknown.
+  // tests/fuzz/run_fuzzers.sh) except `skip` into the data folder, and the real
+  // images and fonts folders beside it; false when that folder is unknown.
   bool LinkRealData(const std::string& skip) const;
 
  private:
