@@ -46,7 +46,7 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target" seeds="$build/seeds/$target" findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
   rm -rf "$seeds" && mkdir -p "$seeds"
-  [ -d "$root/tests/fuzz/seeds/$name" ] && cp "$root/tests/fuzz/seeds/$name"/* "$seeds/"
+  if [ -d "$root/tests/fuzz/seeds/$name" ]; then cp -r "$root/tests/fuzz/seeds/$name/." "$seeds/"; fi
   pattern=${datafile[$target]-}
   for file in ${pattern:+$root/resources/data/$pattern}; do
     [ -f "$file" ] && cp "$file" "$seeds/"
