@@ -31,12 +31,14 @@ std::string Describe(const TSettings& s) {
          (s.Language == TLanguage::German ? " German" : " English");
 }
 
-// Values that differ from `old` in every field, so a mix of the two shows.
+// Usable values (a window from 800x600 up to 1024x768, which every screen the
+// game accepts holds) that differ from `old` in every field, so a mix shows.
 TSettings Other(const TSettings& old, std::mt19937& random) {
   TSettings next;
-  do next.Width = std::uniform_int_distribution<int32_t>(-99999, 99999)(random);
+  do next.Width = std::uniform_int_distribution<int32_t>(MinScreenWidth, 1024)(random);
   while (next.Width == old.Width);
-  next.Height = old.Height + 1 + static_cast<int32_t>(random() % 5000);
+  do next.Height = std::uniform_int_distribution<int32_t>(MinScreenHeight, 768)(random);
+  while (next.Height == old.Height);
   next.Bits = old.Bits == 16 ? 32 : 16;
   next.LowGraphicsMode = !old.LowGraphicsMode;
   next.Fullscreen = !old.Fullscreen;
