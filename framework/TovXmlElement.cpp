@@ -12,7 +12,11 @@ namespace {
 pugi::xml_node Wrap(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point or -1 for a malformed one.
+// Overlong forms (e.g. C0 AF for '/'), surrogates and values beyond U+10FFFF are
+// malformed: read as their code point they would let bytes pass as characters the
+// text does not hold.
 int32_t DecodeUtf8(const std::string& s, size_t& i) {
+  static constexpr int32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
   unsigned char c = static_cast<unsigned char>(s[i++]);
   if (c < 0x80) return c;
   int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
@@ -22,6 +26,7 @@ int32_t DecodeUtf8(const std::string& s, size_t& i) {
     if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return -1;
     code = (code << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
   }
+  if (code < kShortest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return -1;
   return code;
 }
 

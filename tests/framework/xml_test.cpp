@@ -52,6 +52,30 @@ TEST_F(Xml, ChildNodesReportTextAndKeptCommentsBesideElements) {
   EXPECT_EQ(TovXmlElement().Kind(), TovXmlNodeKind::None);
 }
 
+// Only the shortest form of a character counts: an overlong form, a surrogate or a
+// value past U+10FFFF is malformed and reads as '?', so bytes like C0 AE C0 AF can
+// never pass as "./" in a file name taken from a data file.
+TEST(Utf8ToLatin1Table, MalformedAndOverlongSequencesBecomeOneQuestionMarkEach) {
+  const struct {
+    const char* utf8;
+    const char* latin1;
+  } cases[] = {
+      {"M\xC3\xBCnze", "M\xFCnze"},           {"\xC2\x80\xC3\xBF", "\x80\xFF"},
+      {"\xC0\xAE\xC0\xAF", "??"},             {"\xC1\x81", "?"},
+      {"\xE0\x80\xAF", "?"},                  {"\xF0\x80\x80\xAF", "?"},
+      {"\xED\xA0\x80", "?"},                  {"\xF4\x90\x80\x80", "?"},
+      {"\xF0\x9F\x8C\xB2!", "?!"},            {"\xE2\x82", "?"},
+      {"a\xFF" "b", "a?b"},                        {"\xC3", "?"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8ToLatin1(c.utf8), c.latin1) << c.utf8;
+}
+
+TEST_F(Xml, AnOverlongSlashInAnAttributeIsNoSlash) {
+  TovXmlDocument doc;
+  ASSERT_TRUE(doc.LoadString("<level image=\"\xC0\xAE\xC0\xAE\xC0\xAFx.png\"/>", "test"));
+  EXPECT_EQ(doc.Root().Attribute("image"), "???x.png");
+}
+
 TEST_F(Xml, AttributesByIndexAreOrderedShortNamesFirstThenByCodeUnit) {
   TovXmlDocument doc;
   ASSERT_TRUE(doc.LoadString("<p zz='1' b='2' aaa='3' a='4' Z='5' \xC3\xA4='6'/>", "test"));

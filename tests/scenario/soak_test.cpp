@@ -1,0 +1,212 @@
+// Soak: a seeded random player runs the whole program for many frames with the
+// frame limit off. It clicks anywhere (now and then on a menu button's place, so
+// every screen is reached), drags, taps and holds keys (Escape, w, f, p, space,
+// the arrows) but never ends the game: no click on Exit and no Escape on the main
+// menu. Checked: the loop keeps running, and neither the open files nor the live
+// heap (which holds every SDL surface and its pixels) grow once every screen has
+// been seen. Leaks at exit are the sanitizer build's to find; this test runs its
+// full length there (50,000 frames) and a short one in the plain build.
+// VELMORA_SOAK_SEED and VELMORA_SOAK_FRAMES replay or resize a run.
+#include <dirent.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "support/Scenario.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ASAN 1
+#endif
+#endif
+#ifdef VELMORA_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+#ifdef VELMORA_ASAN
+constexpr int kDefaultFrames = 50000;
+size_t LiveHeapBytes() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+constexpr int kDefaultFrames = 5000;
+size_t LiveHeapBytes() {
+  struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+#endif
+
+// Heap the program may still gain after the warm-up: caches filled late by a
+// screen first drawn at another size, the font cache, glyphs of new texts. A leak
+// of even a few dozen bytes a frame passes it within the run.
+constexpr size_t kHeapSlack = 3 * 1024 * 1024;
+
+int OpenFiles() {
+  int count = 0;
+  if (DIR* dir = opendir("/proc/self/fd")) {
+    while (readdir(dir)) ++count;
+    closedir(dir);
+  }
+  return count;
+}
+
+long long EnvNumber(const char* name, long long fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::atoll(text) : fallback;
+}
+
+const SDLKey kKeys[] = {SDLK_ESCAPE, SDLK_w, SDLK_f, SDLK_p, SDLK_SPACE,
+                        SDLK_LEFT,   SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+
+class Soak : public ScenarioTest {
+ protected:
+  // Steps frames, keeping count.
+  void Step(int count) {
+    for (int i = 0; i < count && done < total; ++i, ++done) program->Frame();
+  }
+  int Width() const { return Display()->Screen->w; }
+  int Height() const { return Display()->Screen->h; }
+
+  bool OnExitButton(int x, int y) const {
+    if (Screen() != TActiveScreen::MainMenu) return false;
+    // A large button is 156 x 36; a margin keeps the pointer clear of its edge.
+    const TovVector2i at = program->MainMenu.Exit.Position;
+    return x >= at.x - 4 && x < at.x + 160 && y >= at.y - 4 && y < at.y + 40;
+  }
+
+  // A random point of the window, or the place of a menu button or of the back
+  // button, never on Exit.
+  std::pair<int, int> Point() {
+    for (;;) {
+      int x, y;
+      if (Chance(4)) {
+        const int tops[] = {200, 250, 300, 350, 400};
+        x = (Width() - 156) / 2 + 78;
+        y = tops[Uniform(0, 4)] + 18;
+        if (Chance(5)) x = Width() - 35, y = 40;
+      } else {
+        x = Uniform(0, Width() - 1);
+        y = Uniform(0, Height() - 1);
+      }
+      if (!OnExitButton(x, y)) return {x, y};
+    }
+  }
+
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+  bool Chance(int oneIn) { return Uniform(1, oneIn) == 1; }
+
+  SDLKey RandomKey() {
+    SDLKey key = kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
+    // Escape on the main menu ends the game like Exit does.
+    return key == SDLK_ESCAPE && Screen() == TActiveScreen::MainMenu ? SDLK_SPACE : key;
+  }
+
+  void Act() {
+    switch (Uniform(0, 5)) {
+      case 0:
+      case 1: {
+        auto [x, y] = Point();
+        TestInput::Click(x, y);
+        Step(Uniform(1, 4));
+        break;
+      }
+      case 2: {  // drag in a few moves with the left button held
+        auto [x, y] = Point();
+        TestInput::MoveMouse(x, y);
+        TestInput::PressButton(SDL_BUTTON_LEFT);
+        Step(1);
+        for (int moves = Uniform(1, 6); moves > 0; --moves) {
+          x = std::clamp(x + Uniform(-120, 120), 0, Width() - 1);
+          y = std::clamp(y + Uniform(-120, 120), 0, Height() - 1);
+          TestInput::MoveMouse(x, y);
+          Step(Uniform(1, 3));
+        }
+        if (OnExitButton(x, y)) TestInput::MoveMouse(0, 0);
+        TestInput::ReleaseButton(SDL_BUTTON_LEFT);
+        Step(1);
+        break;
+      }
+      case 3:
+        TestInput::TapKey(RandomKey());
+        Step(Uniform(1, 3));
+        break;
+      case 4: {  // hold a key for a while: runs and jumps in the jump'n'run
+        SDLKey key = RandomKey();
+        TestInput::PressKey(key);
+        Step(Uniform(2, 60));
+        TestInput::ReleaseKey(key);
+        Step(1);
+        break;
+      }
+      default: {
+        auto [x, y] = Point();
+        TestInput::MoveMouse(x, y);
+        Step(Uniform(1, 30));
+      }
+    }
+  }
+
+  std::mt19937 random;
+  int total = 0, done = 0;
+};
+
+TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
+  const unsigned seed = static_cast<unsigned>(EnvNumber("VELMORA_SOAK_SEED", std::random_device{}()));
+  total = static_cast<int>(EnvNumber("VELMORA_SOAK_FRAMES", kDefaultFrames));
+  random.seed(seed);
+  SCOPED_TRACE("soak seed " + std::to_string(seed) + " (VELMORA_SOAK_SEED=" + std::to_string(seed) +
+               " replays it), " + std::to_string(total) + " frames");
+  Start();
+
+  // The warm-up ends once every screen has run at least once (or at half time);
+  // the figures are taken from there on.
+  std::set<TActiveScreen> seen;
+  std::set<TActiveGame> games;
+  bool warm = false;
+  int filesAtWarm = 0;
+  size_t heapAtWarm = 0, heapPeak = 0;
+  int filesPeak = 0;
+  std::vector<std::pair<int, size_t>> samples;
+  while (done < total) {
+    Act();
+    ASSERT_TRUE(App->Run) << "the game ended at frame " << done;
+    seen.insert(Screen());
+    games.insert(Game());
+    if (!warm && (seen.size() >= 6 || done >= total / 2)) {
+      warm = true;
+      // Back to the main menu from wherever the player is, then take the figures.
+      for (int i = 0; i < 4 && Screen() != TActiveScreen::MainMenu; ++i) {
+        TestInput::TapKey(SDLK_ESCAPE);
+        Step(3);
+      }
+      filesAtWarm = OpenFiles();
+      heapAtWarm = LiveHeapBytes();
+    }
+    if (warm) {
+      filesPeak = std::max(filesPeak, OpenFiles());
+      heapPeak = std::max(heapPeak, LiveHeapBytes());
+      if (samples.empty() || done - samples.back().first >= total / 10)
+        samples.emplace_back(done, LiveHeapBytes());
+    }
+  }
+  std::ostringstream trail;
+  for (auto [frame, bytes] : samples) trail << " " << frame << ":" << bytes / 1024 << "K";
+  SCOPED_TRACE("live heap after the warm-up:" + trail.str());
+
+  EXPECT_LE(filesPeak, filesAtWarm) << "open files grew";
+  EXPECT_LE(heapPeak, heapAtWarm + kHeapSlack) << "live heap grew";
+  if (total >= kDefaultFrames && total >= 50000) {
+    // A full run reaches every screen but the quiz's map look.
+    EXPECT_GE(seen.size(), 6u);
+    EXPECT_GE(games.size(), 5u);
+  }
+}
+
+}  // namespace
