@@ -45,6 +45,7 @@ fi
 home="$E2E_OUT/home"
 mkdir -p "$home" "$E2E_OUT/elsewhere"
 export HOME="$home" XDG_CONFIG_HOME="$home/config"
+E2E_CONFIG="$XDG_CONFIG_HOME"
 unset XDG_STATE_HOME
 log="$home/.local/state/velmora/velmora.log"
 E2E_BIN="$usr/bin/velmora"
