@@ -136,10 +136,12 @@ TEST_F(SettingsFileTest, UnwritableFolderLeavesTheOldFileAndOneWarningNamingTheF
       {"no data folder", [&] { std::filesystem::remove_all(tree.DataDir()); }, false},
   };
   const std::string oldConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
-  tree.WriteFile("config", "not a folder either");
-  setenv("XDG_CONFIG_HOME", (tree.Root() + "/config").c_str(), 1);
   for (const Case& c : cases) {
     if (geteuid() == 0 && std::string(c.what) == "read-only folder") continue;
+    // One configuration "folder" per case: the logger writes a repeated line once.
+    const std::string config = std::string("config ") + c.what;
+    tree.WriteFile(config, "not a folder either");
+    setenv("XDG_CONFIG_HOME", (tree.Root() + "/" + config).c_str(), 1);
     const int warnings = CountLogLines("- Warning - ");
     std::filesystem::remove_all(tree.Root() + "/resources/data");
     WriteSettings("<Settings><Width>1024</Width></Settings>");
