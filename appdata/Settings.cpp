@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "appdata/Resources.h"
+#include "appdata/SettingsLocation.h"
 #include "framework/TovLogger.h"
 #include "framework/TovSurface.h"
 #include "framework/TovXmlDocument.h"
@@ -50,8 +51,6 @@ bool IsKnownDepth(int32_t bits) {
 }
 }  // namespace
 
-std::string SettingsFile() { return ExecutableDirectory() + DataPath() + "settings.xml"; }
-
 bool ParseDecimal(const std::string& text, int32_t& value) {
   size_t begin = text.find_first_not_of(" \t\r\n");
   size_t end = text.find_last_not_of(" \t\r\n");
@@ -69,7 +68,10 @@ bool ParseDecimal(const std::string& text, int32_t& value) {
 }
 
 void LoadSettings() {
+  // Before the player's own file exists, a settings.xml shipped in the tree gives
+  // the first values.
   std::string path = SettingsFile();
+  if (!FileExists(path)) path = ResourceSettingsFile();
   if (!FileExists(path)) return;
   TovXmlDocument document;
   if (!document.LoadFile(path)) return;
@@ -124,8 +126,9 @@ void SaveSettings() {
   AddValue(root, "LowGraphicsMode", Settings.LowGraphicsMode ? "1" : "0");
   AddValue(root, "Fullscreen", Settings.Fullscreen ? "1" : "0");
   AddValue(root, "Language", Settings.Language == TLanguage::German ? "German" : "English");
+  std::string path = SettingsFile();
+  if (path != ResourceSettingsFile()) MakeFolderFor(path);
   std::string failure;
-  if (!document.SaveFile(SettingsFile(), &failure))
-    Logger().LogMessage("Cannot save settings to " + SettingsFile() + ": " + failure,
-                        TovLogLevel::Warning);
+  if (!document.SaveFile(path, &failure))
+    Logger().LogMessage("Cannot save settings to " + path + ": " + failure, TovLogLevel::Warning);
 }

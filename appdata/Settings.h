@@ -1,8 +1,11 @@
-// The six user settings, kept for the whole run and stored in data/settings.xml.
+// The six user settings, kept for the whole run and stored in settings.xml: in the
+// data folder, or in the player's configuration folder when that one is read-only.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "appdata/SettingsLocation.h"  // SettingsFile(): where the file is kept
 
 enum class TLanguage : uint8_t { German = 0, English = 1 };
 
@@ -18,8 +21,6 @@ struct TSettings {
 // The settings of this run.
 extern TSettings Settings;
 
-// Full path of settings.xml.
-std::string SettingsFile();
 // The smallest window the game is usable in: its screens are laid out for 800x600.
 constexpr int32_t MinScreenWidth = 800;
 constexpr int32_t MinScreenHeight = 600;

@@ -110,7 +110,10 @@ TEST_F(SettingsFileTest, MalformedFileIsLoggedAndChangesNothing) {
 
 TEST_F(SettingsFileTest, UnwritableFolderLeavesTheOldFileAndOneWarningNamingTheFile) {
   // Read-only permissions do not stop root; a missing folder or a plain file
-  // standing where the data folder should be stops everyone.
+  // standing where the data folder should be stops everyone. A data folder that
+  // cannot be written sends the settings to the player's configuration folder
+  // (settings_location_test); here that one is a plain file as well, so the save
+  // fails wherever it goes.
   struct Case {
     const char* what;
     std::function<void()> breakFolder;
@@ -132,24 +135,31 @@ TEST_F(SettingsFileTest, UnwritableFolderLeavesTheOldFileAndOneWarningNamingTheF
        false},
       {"no data folder", [&] { std::filesystem::remove_all(tree.DataDir()); }, false},
   };
+  const std::string oldConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
   for (const Case& c : cases) {
     if (geteuid() == 0 && std::string(c.what) == "read-only folder") continue;
+    // One configuration "folder" per case: the logger writes a repeated line once.
+    const std::string config = std::string("config ") + c.what;
+    tree.WriteFile(config, "not a folder either");
+    setenv("XDG_CONFIG_HOME", (tree.Root() + "/" + config).c_str(), 1);
     const int warnings = CountLogLines("- Warning - ");
-    const int named = CountLogLines("Cannot save settings to " + SettingsFile() + ": ");
     std::filesystem::remove_all(tree.Root() + "/resources/data");
     WriteSettings("<Settings><Width>1024</Width></Settings>");
     c.breakFolder();
+    const int named = CountLogLines("Cannot save settings to " + SettingsFile() + ": ");
     Settings.Width = 900;
     SaveSettings();
+    const std::string target = SettingsFile();
     chmod(tree.DataDir().c_str(), 0755);
     EXPECT_EQ(Settings.Width, 900) << c.what;
     if (c.keepsOldFile) {
       EXPECT_EQ(tree.ReadFile("resources/data/settings.xml"), "<Settings><Width>1024</Width></Settings>");
     }
     EXPECT_EQ(CountLogLines("- Warning - "), warnings + 1) << c.what << "\n" << ReadLog();
-    EXPECT_EQ(CountLogLines("Cannot save settings to " + SettingsFile() + ": "), named + 1) << c.what;
+    EXPECT_EQ(CountLogLines("Cannot save settings to " + target + ": "), named + 1) << c.what;
     EXPECT_EQ(CountLogLines("- Error   - "), 0) << c.what;
   }
+  setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
 }
 
 struct ScreenCase {

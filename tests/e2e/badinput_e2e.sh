@@ -24,7 +24,7 @@ cases=(
   "settings_ten_megabyte_width|huge_width|Error .*settings\.xml: Width \"9{100}.*cut, 1000[0-9]* characters in all|"
   "settings_not_well_formed|printf '<Settings><Width>1024' >\"\$E2E_SETTINGS\"|Error .*Malformed XML in .*settings\.xml|"
   "settings_is_a_folder|mkdir -p \"\$E2E_SETTINGS/inside\"|Warning .*Cannot save settings to .*settings\.xml: |save"
-  "data_folder_is_a_file|rm -rf \"\$(data)\" && echo x >\"\$(data)\"|Warning .*Cannot save settings to .*settings\.xml: Not a directory|save"
+  "data_folder_is_a_file|rm -rf \"\$(data)\" && echo x >\"\$(data)\"| - Start log|save"
   "font_missing|rm \"\$E2E_INSTALL/resources/fonts\" && mkdir \"\$E2E_INSTALL/resources/fonts\"|line above repeated [0-9]+ more times|"
   "desktop_depth_allowed|settings '<Bits>0</Bits>'|Note .*Using [a-z]+ surface\.|clean"
 )
@@ -57,6 +57,12 @@ for entry in "${cases[@]}"; do
   grep -Eq -- "$pattern" "$log" || e2e_fail "$name: no log line matching /$pattern/"
   tail -n1 "$log" | grep -q ' - End log' || e2e_fail "$name: the log does not end with End log"
   if [ "$flag" = clean ] && grep -Eq -- '- (Error|Warning) ' "$log"; then e2e_fail "$name: the log has errors"; fi
+  # A tree whose data folder cannot be written keeps the settings in the
+  # player's configuration folder.
+  if [ "$name" = data_folder_is_a_file ]; then
+    grep -q '<Language>English</Language>' "$E2E_RUN/config/velmora/settings.xml" 2>/dev/null ||
+      e2e_fail "$name: the language was not saved in the configuration folder"
+  fi
   if [ "$name" = font_missing ]; then
     [ "$(grep -c 'File not found: .*DejaVuSans.ttf' "$log")" -le 2 ] || e2e_fail "$name: the missing font floods the log"
   fi

@@ -94,6 +94,9 @@ e2e_wm() {
 e2e_start() {
   [ -n "$XVFB_PID" ] || e2e_xserver
   local run=${E2E_RUN:-$E2E_OUT}
+  # A tree the game cannot write keeps its settings in the player's configuration
+  # folder: a private one, never the home of whoever runs the tests.
+  export XDG_CONFIG_HOME="${E2E_CONFIG:-$run/config}"
   (cd "$run" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$run/stdout.txt" 2>"$run/stderr.txt" &
   E2E_PID=$!
   E2E_WIN=$(timeout 45 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) ||

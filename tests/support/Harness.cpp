@@ -21,6 +21,9 @@ struct PrivateWorkingDirectory {
     dir = fs::current_path() / ("run-" + std::to_string(getpid()));
     fs::create_directories(dir);
     fs::current_path(dir);
+    // Settings of a read-only scratch tree go to a configuration folder of the
+    // test's own, never to the home folder of whoever runs the tests.
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
   }
   ~PrivateWorkingDirectory() {
     std::error_code ignored;

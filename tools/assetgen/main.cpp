@@ -1,4 +1,5 @@
-// assetgen OUTDIR DATADIR: draws every picture of the game into OUTDIR.
+// assetgen OUTDIR DATADIR [ICONDIR]: draws every picture of the game into OUTDIR and,
+// when ICONDIR is given, the desktop icons of an install (velmora-SIZE.png) into it.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -12,11 +13,12 @@ std::vector<Painter>& Painters() {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: assetgen OUTDIR DATADIR\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: assetgen OUTDIR DATADIR [ICONDIR]\n");
     return 2;
   }
-  AssetContext ctx{argv[1], argv[2]};
+  AssetContext ctx{argv[1], argv[2], argc == 4 ? argv[3] : ""};
+  if (!ctx.iconDir.empty()) std::filesystem::create_directories(ctx.iconDir);
   for (const char* sub : {"images", "fonts", "data"})
     std::filesystem::create_directories(std::filesystem::path(ctx.outDir) / sub);
   auto& painters = Painters();

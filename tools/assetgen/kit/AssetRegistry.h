@@ -7,6 +7,7 @@
 struct AssetContext {
   std::string outDir;   // the resource tree being written (images/, data/, ...)
   std::string dataDir;  // the authored data files (map.xml, level.xml, ...)
+  std::string iconDir;  // the desktop icons for an install; empty: none are drawn
 };
 
 using PainterFn = void (*)(const AssetContext&);

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The jump'n'run on a short fixture level (the first 1600 px of the real level
+# with its first three coins, a run of about six seconds): the level scrolls, a
+# jump with space, p pauses (the picture stands still) and resumes, the end panel
+# comes at the level's end, Escape leaves; a second run left early with Escape.
+source "$(dirname "$0")/lib.sh"
+
+data="$E2E_INSTALL/resources/data"
+convert "$data/level.png" -crop 1600x600+0+0 +repage "$data/level_short.png"
+mv "$data/level_short.png" "$data/level.png"
+{
+  sed -n '1,2p' "$data/level.xml"
+  grep '<object' "$data/level.xml" | head -n 3
+  echo '</level>'
+} >"$data/level_short.xml"
+mv "$data/level_short.xml" "$data/level.xml"
+grep -c '<object' "$data/level.xml" | grep -qx 3 || e2e_fail "the fixture level was not made: $(cat "$data/level.xml")"
+
+changes() { compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true; }
+mean() { convert "$E2E_OUT/$1.png" -crop 480x360+160+120 +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
+away() { xdotool mousemove --window "$E2E_WIN" 790 590; }
+
+e2e_start
+e2e_click 400 218  # Start: the games menu
+away; sleep 0.3
+e2e_screenshot jnr_games_menu
+e2e_click 400 218  # Erkunde Dererozi
+away
+e2e_screenshot jnr_run_a
+sleep 0.3
+e2e_screenshot jnr_run_b
+[ "$(changes jnr_run_a jnr_run_b)" -gt 5000 ] || e2e_fail "the level does not scroll"
+
+xdotool keydown space; sleep 0.15; xdotool keyup space
+sleep 0.2
+e2e_screenshot jnr_jump
+sleep 1  # a jump in progress goes on during a pause; let it land first
+
+e2e_key p
+e2e_screenshot jnr_paused_a
+sleep 0.6
+e2e_screenshot jnr_paused_b
+[ "$(changes jnr_paused_a jnr_paused_b)" -lt 200 ] ||
+  e2e_fail "the picture moved while paused ($(changes jnr_paused_a jnr_paused_b) pixels)"
+e2e_key p
+sleep 0.3
+e2e_screenshot jnr_resumed
+[ "$(changes jnr_paused_b jnr_resumed)" -gt 5000 ] || e2e_fail "p did not resume the run"
+
+# The rest of the level: about six seconds of scrolling in all.
+for _ in $(seq 40); do
+  sleep 0.5
+  e2e_screenshot jnr_end
+  [ "$(mean jnr_end)" -lt "$(( $(mean jnr_run_b) * 6 / 10 ))" ] && break
+done
+[ "$(mean jnr_end)" -lt "$(( $(mean jnr_run_b) * 6 / 10 ))" ] || e2e_fail "no end panel after 20 seconds"
+e2e_key Escape
+away; sleep 0.3
+e2e_screenshot jnr_left
+[ "$(changes jnr_games_menu jnr_left)" -lt 2000 ] || e2e_fail "Escape after the end panel did not show the games menu"
+
+# A run left early.
+e2e_click 400 218
+sleep 1
+e2e_screenshot jnr_early
+e2e_key Escape
+away; sleep 0.3
+e2e_screenshot jnr_left_early
+[ "$(changes jnr_games_menu jnr_left_early)" -lt 2000 ] || e2e_fail "Escape during the run did not show the games menu"
+e2e_key Escape
+e2e_key Escape
+e2e_wait_exit || e2e_fail "exit status $? after Escape"
+tail -n1 "$E2E_OUT/velmora.log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
+grep -q ' - Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged"
+echo "jump'n'run e2e passed"
