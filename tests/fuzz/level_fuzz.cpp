@@ -8,18 +8,11 @@
 
 #include "FuzzTree.h"
 #include "framework/TAppContainer.h"
+#include "framework/TovImageCache.h"
 #include "games/jumpnrun/Game.h"
 #include "games/jumpnrun/LevelFile.h"
 
 namespace {
-// Frees what the loads left and shuts the framework down (its picture cache
-// with it), as the game does when it ends, so only true leaks remain at exit.
-// Registered after the first load, so it runs before the caches' own statics die.
-void CloseWindow() {
-  TGame::Instance().Unload();
-  FrameworkShutdown();
-}
-
 // Plain pictures (BMP inside; the decoder goes by content) in the level's sizes,
 // scaled down: a strip of 48 square frames, a two-frame player sheet.
 void WritePictures(const TFuzzTree& tree) {
@@ -62,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   TGame::Instance().LoadLevel();
-  static const bool closes = std::atexit(CloseWindow) == 0;
-  (void)closes;
+  // The picture cache keeps copies for the next start-up; the framework frees them
+  // when it shuts down, which a fuzz process never does.
+  TovImageCache::Clear();
   return 0;
 }

@@ -5,16 +5,10 @@
 
 #include "FuzzTree.h"
 #include "framework/TAppContainer.h"
+#include "framework/TovImageCache.h"
 #include "map/MapPointLoader.h"
 
 namespace {
-// Frees what the loads left and shuts the framework down (its picture cache
-// with it), as the game does when it ends, so only true leaks remain at exit.
-// Registered after the first load, so it runs before the caches' own statics die.
-void CloseWindow() {
-  FrameworkShutdown();
-}
-
 bool OpenWindow() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -31,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!window) std::abort();
   tree.WriteData("map.xml", data, size);
   TMapPoints points = LoadMapPoints();
-  static const bool closes = std::atexit(CloseWindow) == 0;
-  (void)closes;
+  // The picture cache keeps copies for the next start-up; the framework frees them
+  // when it shuts down, which a fuzz process never does.
+  TovImageCache::Clear();
   for (const auto& point : points)
     if (!point) std::abort();
   bool value = false;
