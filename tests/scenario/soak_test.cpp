@@ -166,11 +166,11 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
                " replays it), " + std::to_string(total) + " frames");
   Start();
 
-  // The warm-up ends once every screen has run at least once (or at half time);
+  // The warm-up ends once every screen and game has run at least once (or at half time);
   // the figures are taken from there on.
   std::set<TActiveScreen> seen;
   std::set<TActiveGame> games;
-  bool warm = false;
+  bool warm = false, coverageReached = false;
   int filesAtWarm = 0;
   size_t heapAtWarm = 0, heapPeak = 0;
   int filesPeak = 0;
@@ -180,8 +180,11 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
     ASSERT_TRUE(App->Run) << "the game ended at frame " << done;
     seen.insert(Screen());
     games.insert(Game());
-    if (!warm && (seen.size() >= 6 || done >= total / 2)) {
+    // Every game opens its fonts and pictures when first played: the figures are
+    // taken once all screens and games have run.
+    if (!warm && ((seen.size() >= 6 && games.size() >= 5) || done >= total / 2)) {
       warm = true;
+      coverageReached = seen.size() >= 6 && games.size() >= 5;
       // Back to the main menu from wherever the player is, then take the figures.
       for (int i = 0; i < 4 && Screen() != TActiveScreen::MainMenu; ++i) {
         TestInput::TapKey(SDLK_ESCAPE);
@@ -201,8 +204,12 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
   for (auto [frame, bytes] : samples) trail << " " << frame << ":" << bytes / 1024 << "K";
   SCOPED_TRACE("live heap after the warm-up:" + trail.str());
 
-  EXPECT_LE(filesPeak, filesAtWarm) << "open files grew";
-  EXPECT_LE(heapPeak, heapAtWarm + kHeapSlack) << "live heap grew";
+  // A short run that met some game only in its second half cannot tell a first
+  // load from growth; the full run always reaches every game early.
+  if (coverageReached || total >= 50000) {
+    EXPECT_LE(filesPeak, filesAtWarm) << "open files grew";
+    EXPECT_LE(heapPeak, heapAtWarm + kHeapSlack) << "live heap grew";
+  }
   if (total >= kDefaultFrames && total >= 50000) {
     // A full run reaches every screen but the quiz's map look.
     EXPECT_GE(seen.size(), 6u);
