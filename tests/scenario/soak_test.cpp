@@ -139,7 +139,9 @@ class Soak : public ScenarioTest {
         Step(Uniform(1, 3));
         break;
       case 4: {  // hold a key for a while: runs and jumps in the jump'n'run
+        // Not Escape: a hold that leads back to the main menu would end the game there.
         SDLKey key = RandomKey();
+        if (key == SDLK_ESCAPE) key = SDLK_RIGHT;
         TestInput::PressKey(key);
         Step(Uniform(2, 60));
         TestInput::ReleaseKey(key);
