@@ -109,6 +109,11 @@ std::map<std::string, std::weak_ptr<TTF_Font>>& OpenFonts() {
 }  // namespace
 
 void TovFontLibraryClosing() {
+  // SDL_ttf frees no open font when it quits: close this session's handles now.
+  // Fonts still holding one see a dead handle; their deleter then closes nothing.
+  for (auto& entry : OpenFonts())
+    if (std::shared_ptr<TTF_Font> handle = entry.second.lock(); handle && TTF_WasInit())
+      TTF_CloseFont(handle.get());
   ++gLibrarySession;
   OpenFonts().clear();
 }
