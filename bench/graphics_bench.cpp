@@ -10,6 +10,7 @@
 #include "framework/TAppContainer.h"
 #include "framework/TovSprite.h"
 #include "framework/TovTrueTypeFont.h"
+#include "support/ProgramRig.h"
 
 namespace {
 constexpr int kWidth = 800, kHeight = 600;
@@ -166,15 +167,4 @@ void BM_DrawTextChanged(benchmark::State& state) {
 BENCHMARK(BM_DrawTextChanged);
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  FrameworkStartup();
-  if (!App->CreateWindow(kWidth, kHeight, 32, false)) return 1;
-  Display()->FrameLimit = false;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  FrameworkShutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksInWindow(argc, argv); }

@@ -16,43 +16,18 @@
 #include "framework/TAppContainer.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
+#include "support/ProgramRig.h"
 
 namespace {
 constexpr int kWidth = 800, kHeight = 600;
 
-size_t FrameBytes() { return static_cast<size_t>(Display()->Screen->pitch) * Display()->Screen->h; }
-
-// CPU time of this thread: the machine may be shared, and waiting is not cost.
-double ThreadNanoseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-// Nanoseconds of one memcpy of the frame, the best of several rounds.
-double MemcpyNanoseconds() {
-  static double best = 0;
-  if (best > 0) return best;
-  std::vector<uint8_t> source(FrameBytes(), 0x5A);
-  for (int round = 0; round < 5; ++round) {
-    const double start = ThreadNanoseconds();
-    for (int i = 0; i < 200; ++i) {
-      std::memcpy(Display()->Screen->pixels, source.data(), source.size());
-      benchmark::ClobberMemory();
-    }
-    const double ns = (ThreadNanoseconds() - start) / 200;
-    if (best == 0 || ns < best) best = ns;
-  }
-  return best;
-}
-
 // Runs `frame` in the timing loop and reports its cost in memcpys of the frame.
 template <typename Frame>
 void Measure(benchmark::State& state, Frame frame) {
-  const double start = ThreadNanoseconds();
+  const double start = ThreadCpuNanoseconds();
   for (auto _ : state) frame();
-  const double ns = ThreadNanoseconds() - start;
-  state.counters["x_memcpy"] = ns / static_cast<double>(state.iterations()) / MemcpyNanoseconds();
+  const double ns = ThreadCpuNanoseconds() - start;
+  state.counters["x_memcpy"] = ns / static_cast<double>(state.iterations()) / FrameMemcpyNanoseconds();
 }
 
 std::unique_ptr<TMap> gMap;
@@ -74,7 +49,7 @@ TMap& MapWithOpenPanel() {
 }
 
 void BM_MemcpyFrame(benchmark::State& state) {
-  std::vector<uint8_t> source(FrameBytes(), 0x5A);
+  std::vector<uint8_t> source(size_t(Display()->Screen->pitch) * Display()->Screen->h, 0x5A);
   Measure(state, [&] {
     std::memcpy(Display()->Screen->pixels, source.data(), source.size());
     benchmark::ClobberMemory();
@@ -115,16 +90,8 @@ BENCHMARK(BM_MapFrameWithFilterStrip);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  FrameworkStartup();
-  if (!App->CreateWindow(kWidth, kHeight, 32, false)) return 1;
-  Display()->FrameLimit = false;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  gMap.reset();
-  FreeFilterStrip();
-  FrameworkShutdown();
-  return 0;
+  return RunBenchmarksInWindow(argc, argv, [] {
+    gMap.reset();
+    FreeFilterStrip();
+  });
 }

@@ -1,5 +1,7 @@
 #include "support/ProgramRig.h"
 
+#include <benchmark/benchmark.h>
+
 #include <unistd.h>
 
 #include <time.h>
@@ -103,6 +105,20 @@ void TProgramRig::Show(TActiveScreen screen, TLanguage language, int32_t x, int3
   for (int i = 0; i < 5; ++i) Body->Frame();
   Shell().ActiveScreen = screen;  // a screen's own frame may not leave it
   for (int i = 0; i < 5; ++i) Body->Frame();
+}
+
+int RunBenchmarksInWindow(int argc, char** argv, void (*beforeShutdown)()) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  FrameworkStartup();
+  if (!App->CreateWindow(800, 600, 32, false)) return 1;
+  Display()->FrameLimit = false;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (beforeShutdown) beforeShutdown();
+  FrameworkShutdown();
+  return 0;
 }
 
 long ResidentKilobytes() {

@@ -38,6 +38,9 @@ class TProgramRig {
   std::unique_ptr<TProgram> Body;
 };
 
+// Runs the registered benchmarks in an 800x600 window of SDL's dummy driver with
+// the frame limit off; `beforeShutdown` frees what the benchmarks kept. The exit status.
+int RunBenchmarksInWindow(int argc, char** argv, void (*beforeShutdown)() = nullptr);
 // Resident size of this process in kilobytes.
 long ResidentKilobytes();
 // CPU time of the calling thread: a loaded machine's other work does not count.
