@@ -447,3 +447,31 @@ TEST_F(Shell, SteadyFramesRenderNoTextAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The points box (rows 80 to 108) and the credits line near the bottom come from
+// the main menu's cached layer: a language switch or new points must show.
+TEST_F(Shell, TheCachedMenuLayerFollowsTheLanguageAndThePoints) {
+  auto RowsDigest = [this](int top, int bottom) {
+    uint64_t hash = 1469598103934665603ull;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = 0; x < 800; x += 2) {
+        TovColor c = PixelAt(x, y);
+        for (uint8_t v : {c.r, c.g, c.b}) hash = (hash ^ v) * 1099511628211ull;
+      }
+    return hash;
+  };
+  Start();
+  Frames(2);
+  uint64_t box = RowsDigest(80, 108), credits = RowsDigest(560, 575);
+  ClickAt(75 + 27, 600 - 62 + 18);  // English
+  EXPECT_NE(RowsDigest(80, 108), box) << "the points box shows the English label";
+  EXPECT_NE(RowsDigest(560, 575), credits) << "the credits line is English";
+  box = RowsDigest(80, 108);
+  Profile().Points += 150;
+  Frames(2);
+  EXPECT_NE(RowsDigest(80, 108), box) << "new points show in the box";
+}
+
+}  // namespace
