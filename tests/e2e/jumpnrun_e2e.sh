@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The jump'n'run on a short fixture level (the first 1600 px of the real level
 # with its first three coins, a run of about six seconds): the level scrolls, a
-# jump with space, p pauses (the picture stands still) and resumes, the end panel
+# jump with space held (the figure seen well above the ground, then landed), p pauses (the picture stands still) and resumes, the end panel
 # comes at the level's end, Escape leaves; a second run left early with Escape.
 source "$(dirname "$0")/lib.sh"
 
@@ -19,6 +19,26 @@ grep -c '<object' "$data/level.xml" | grep -qx 3 || e2e_fail "the fixture level 
 changes() { compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true; }
 mean() { convert "$E2E_OUT/$1.png" -crop 480x360+160+120 +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
 away() { xdotool mousemove --window "$E2E_WIN" 790 590; }
+# The top row of the figure in a screenshot, or "none": its dark-brown outline
+# colour is the figure's alone in the level, and the figure keeps to the left half.
+figure_top() {
+  local box
+  box=$(convert "$E2E_OUT/$1.png" -crop 400x520+0+80 +repage -fill black +opaque '#43231F' \
+    -fill white -opaque '#43231F' -format '%@' info: 2>/dev/null)
+  case $box in 0x0*) echo none ;; *) echo $((${box##*+} + 80)) ;; esac
+}
+# Takes screenshot $1 until the figure's top row satisfies the test "$2" (an
+# arithmetic test on $top); a few seconds at most.
+figure_until() {
+  local i
+  for i in $(seq 40); do
+    e2e_screenshot "$1"
+    top=$(figure_top "$1")
+    [ "$top" != none ] && (($2)) && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 e2e_start
 e2e_click 400 218  # Start: the games menu
@@ -31,10 +51,19 @@ sleep 0.3
 e2e_screenshot jnr_run_b
 [ "$(changes jnr_run_a jnr_run_b)" -gt 5000 ] || e2e_fail "the level does not scroll"
 
-xdotool keydown space; sleep 0.15; xdotool keyup space
-sleep 0.2
-e2e_screenshot jnr_jump
-sleep 1  # a jump in progress goes on during a pause; let it land first
+ground=$(figure_top jnr_run_b)
+[ "$ground" != none ] || e2e_fail "no figure on screen"
+[ "$(figure_top jnr_run_a)" = "$ground" ] || e2e_fail "the figure moved up or down without input"
+# Held, space starts a jump again at every landing: one of the shots taken meanwhile
+# shows the figure well up (a jump peaks 180 px above the ground).
+xdotool keydown space
+figure_until jnr_jump 'top <= ground - 60' || jumped=no
+xdotool keyup space
+[ "${jumped:-yes}" = yes ] || e2e_fail "the figure did not leave the ground with space held (top row $top, standing $ground)"
+# It lands on the ground again, 3 px lower after its first jump; a jump in progress
+# would go on during the pause below.
+figure_until jnr_landed 'top >= ground && top <= ground + 3' ||
+  e2e_fail "the figure did not land after the jump (top row $top, standing $ground)"
 
 e2e_key p
 e2e_screenshot jnr_paused_a
