@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The jump'n'run on a short fixture level (the first 1600 px of the real level
-# with its first three coins, a run of about six seconds): the level scrolls, a
-# jump with space held (the figure seen well above the ground, then landed), p pauses (the picture stands still) and resumes, the end panel
-# comes at the level's end, Escape leaves; a second run left early with Escape.
+# with its first three coins, a run of about six seconds): the level scrolls; with
+# space held the figure is seen well above the ground, then landed again; p pauses
+# (the picture stands still) and resumes; the end panel comes at the level's end,
+# Escape leaves; a second run left early with Escape.
 source "$(dirname "$0")/lib.sh"
 
 data="$E2E_INSTALL/resources/data"
