@@ -17,35 +17,35 @@ source "$(dirname "$0")/lib.sh"
 cat >"$E2E_INSTALL/resources/data/quiz.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <quiz>
-  <item type="Bilder" question="Welches Bauwerk zeigt das Bild?" solution="Der Dom Unserer Lieben Frau" picturename="Dom">
-    <answer>Der Dom Unserer Lieben Frau</answer>
-    <answer>Rathaus</answer>
-    <answer>Zoo</answer>
-    <answer>Perlach</answer>
+  <item type="Bilder" question="Welches Bauwerk zeigt das Bild?" solution="Der Hohe Dom Unserer Lieben Frau" picturename="Dom">
+    <answer>Der Hohe Dom Unserer Lieben Frau</answer>
+    <answer>Das Rathaus</answer>
+    <answer>Der Perlach</answer>
+    <answer>St. Moritz</answer>
   </item>
   <item picturename="Zeughaus" solution="Das alte Zeughaus am Zeugplatz" type="Bilder" question="Wie heißt dieses Gebäude?">
     <answer>Das alte Zeughaus am Zeugplatz</answer>
-    <answer>Tor</answer>
-    <answer>Bad</answer>
-    <answer>Turm</answer>
+    <answer>Das Theater</answer>
+    <answer>Die Börse</answer>
+    <answer>Das Kino</answer>
   </item>
   <item type="Bilder" question="Welche Kirche ist hier zu sehen?" solution="Die Basilika St. Ulrich und Afra" picturename="St. Ulrich">
     <answer>Die Basilika St. Ulrich und Afra</answer>
-    <answer>Dom</answer>
-    <answer>Kapelle</answer>
-    <answer>Halle</answer>
+    <answer>St. Anna</answer>
+    <answer>Der Dom</answer>
+    <answer>St. Peter</answer>
   </item>
   <item type="Text" question="Was zeigt das Stadtwappen von Dererozi?" solution="Einen grünen Zirbelzapfen auf Rot" picturename="Annakirche">
     <answer>Einen grünen Zirbelzapfen auf Rot</answer>
-    <answer>Bär</answer>
-    <answer>Löwe</answer>
-    <answer>Adler</answer>
+    <answer>Einen Bären</answer>
+    <answer>Einen Löwen</answer>
+    <answer>Einen Adler</answer>
   </item>
   <item type="bilder" question="Wohin fließt der Stadtbach?" solution="Durch die Altstadt bis zum Fluss" picturename="Zeughaus">
     <answer>Durch die Altstadt bis zum Fluss</answer>
-    <answer>Nirgends</answer>
-    <answer>Im Park</answer>
-    <answer>Am Markt</answer>
+    <answer>Zum Bahnhof</answer>
+    <answer>In den Park</answer>
+    <answer>Zum Markt</answer>
   </item>
 </quiz>
 XML
@@ -115,7 +115,11 @@ answer_right() {
   local shot=$1 next=$2
   [ "$(right_slot "$shot")" = "$right" ] || e2e_fail "$shot: the right answer moved to another button"
   seen_questions[$(question_text "$shot")]=1
-  [ "$(picture "$shot")" != "$no_picture" ] && seen_pictures[$(picture "$shot")]=1
+  if [ "$(picture "$shot")" != "$no_picture" ]; then
+    seen_pictures[$(picture "$shot")]=1
+    # The first picture question of the second quiz (fresh joker and tries) for the README.
+    [ "$quiz" = 2 ] && [ ! -f "$E2E_OUT/quiz_picture.png" ] && cp "$E2E_OUT/$shot.png" "$E2E_OUT/quiz_picture.png"
+  fi
   last_counter=$(counter "$shot") last_question=$(question_text "$shot")
   e2e_click "${slot_x[$right]}" "${slot_y[$right]}"
   away
@@ -143,6 +147,7 @@ away; sleep 0.3
 e2e_screenshot games_menu
 
 # The first quiz.
+quiz=1
 e2e_click 400 268  # Quiz
 away
 shot_until quiz_question shows_quiz "the Quiz button did not open the quiz"
@@ -194,12 +199,14 @@ away
 shot_until games_menu_again shows_games_menu "Escape did not leave the quiz for the games menu"
 [ "$(points_label games_menu_again)" != "$(points_label games_menu)" ] ||
   e2e_fail "the points label does not count the finished quiz's trophy"
+quiz=2
 e2e_click 400 268
 away
 shot_until quiz2_q1 shows_quiz "the Quiz button did not open a second quiz"
 [ "$(joker quiz2_q1)" = "$joker_fresh" ] || e2e_fail "the new quiz's joker is not fresh"
 right=$(right_slot quiz2_q1)
 answer_rest quiz2_q1 quiz_result
+[ -f "$E2E_OUT/quiz_picture.png" ] || e2e_fail "the second quiz showed no picture question"
 
 # Both panels show the same two first lines; the third names the rank, "Quiz-Gewinner"
 # after the retry and "Quiz-K\xf6nig(in)" without: the two lines differ.
