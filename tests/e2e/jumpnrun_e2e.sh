@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The jump'n'run on a short fixture level (the first 1600 px of the real level
-# with its first three coins, a run of about six seconds): the level scrolls; with
-# space held the figure is seen well above the ground, then landed again; p pauses
-# (the picture stands still) and resumes; the end panel comes at the level's end,
-# Escape leaves; a second run left early with Escape.
+# The jump'n'run on a short fixture level (the first 2400 px of the real level
+# with its first three coins, a run of about twelve seconds: time enough for the
+# jump and the pause on a loaded machine). The level scrolls; with space held the
+# figure is seen well above the ground, then landed again; p pauses (the picture
+# stands still) and resumes; the end panel comes at the level's end, Escape
+# leaves; a second run left early with Escape.
 source "$(dirname "$0")/lib.sh"
 
 data="$E2E_INSTALL/resources/data"
-convert "$data/level.png" -crop 1600x600+0+0 +repage "$data/level_short.png"
+convert "$data/level.png" -crop 2400x600+0+0 +repage "$data/level_short.png"
 mv "$data/level_short.png" "$data/level.png"
 {
   sed -n '1,2p' "$data/level.xml"
@@ -21,10 +22,10 @@ changes() { compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 ||
 mean() { convert "$E2E_OUT/$1.png" -crop 480x360+160+120 +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
 away() { xdotool mousemove --window "$E2E_WIN" 790 590; }
 # The top row of the figure in a screenshot, or "none": its dark-brown outline
-# colour is the figure's alone in the level, and the figure keeps to the left half.
+# colour is the figure's alone in the level.
 figure_top() {
   local box
-  box=$(convert "$E2E_OUT/$1.png" -crop 400x520+0+80 +repage -fill black +opaque '#43231F' \
+  box=$(convert "$E2E_OUT/$1.png" -crop 800x520+0+80 +repage -fill black +opaque '#43231F' \
     -fill white -opaque '#43231F' -format '%@' info: 2>/dev/null)
   case $box in 0x0*) echo none ;; *) echo $((${box##*+} + 80)) ;; esac
 }
@@ -77,7 +78,7 @@ sleep 0.3
 e2e_screenshot jnr_resumed
 [ "$(changes jnr_paused_b jnr_resumed)" -gt 5000 ] || e2e_fail "p did not resume the run"
 
-# The rest of the level: about six seconds of scrolling in all.
+# The rest of the level: about twelve seconds of scrolling in all.
 for _ in $(seq 40); do
   sleep 0.5
   e2e_screenshot jnr_end
