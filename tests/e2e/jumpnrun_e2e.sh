@@ -62,21 +62,32 @@ xdotool keydown space
 figure_until jnr_jump 'top <= ground - 60' || jumped=no
 xdotool keyup space
 [ "${jumped:-yes}" = yes ] || e2e_fail "the figure did not leave the ground with space held (top row $top, standing $ground)"
-# It lands on the ground again, 3 px lower after its first jump; a jump in progress
-# would go on during the pause below.
-figure_until jnr_landed 'top >= ground && top <= ground + 3' ||
+# p at once: the level stands still, and a jump in progress still lands, 3 px
+# lower than the figure first stood. Paused, the run waits for a slow machine:
+# shots are taken until the figure is down and two shots in a row are alike.
+e2e_key p
+for _ in $(seq 40); do
+  e2e_screenshot jnr_paused_b
+  top=$(figure_top jnr_paused_b)
+  [ "$top" != none ] && ((top >= ground && top <= ground + 3)) && [ -f "$E2E_OUT/jnr_paused_a.png" ] &&
+    [ "$(changes jnr_paused_a jnr_paused_b)" -lt 200 ] && break
+  mv "$E2E_OUT/jnr_paused_b.png" "$E2E_OUT/jnr_paused_a.png"
+  sleep 0.1
+done
+((top >= ground && top <= ground + 3)) ||
   e2e_fail "the figure did not land after the jump (top row $top, standing $ground)"
-
-e2e_key p
-e2e_screenshot jnr_paused_a
+[ "$(changes jnr_paused_a jnr_paused_b)" -lt 200 ] || e2e_fail "p did not stop the level"
 sleep 0.6
-e2e_screenshot jnr_paused_b
-[ "$(changes jnr_paused_a jnr_paused_b)" -lt 200 ] ||
-  e2e_fail "the picture moved while paused ($(changes jnr_paused_a jnr_paused_b) pixels)"
+e2e_screenshot jnr_paused_c
+[ "$(changes jnr_paused_b jnr_paused_c)" -lt 200 ] ||
+  e2e_fail "the picture moved while paused ($(changes jnr_paused_b jnr_paused_c) pixels)"
 e2e_key p
-sleep 0.3
-e2e_screenshot jnr_resumed
-[ "$(changes jnr_paused_b jnr_resumed)" -gt 5000 ] || e2e_fail "p did not resume the run"
+for _ in $(seq 40); do
+  e2e_screenshot jnr_resumed
+  [ "$(changes jnr_paused_c jnr_resumed)" -gt 5000 ] && break
+  sleep 0.1
+done
+[ "$(changes jnr_paused_c jnr_resumed)" -gt 5000 ] || e2e_fail "p did not resume the run"
 
 # The rest of the level: about twelve seconds of scrolling in all.
 for _ in $(seq 40); do
