@@ -209,7 +209,7 @@ answer_rest quiz2_q1 quiz_result
 [ -f "$E2E_OUT/quiz_picture.png" ] || e2e_fail "the second quiz showed no picture question"
 
 # Both panels show the same two first lines; the third names the rank, "Quiz-Gewinner"
-# after the retry and "Quiz-K\xf6nig(in)" without: the two lines differ.
+# after the retry and "Quiz-König(in)" without: the two lines differ.
 [ "$(region quiz_result 470x45+165+122)" = "$(region quiz_result_retry 470x45+165+122)" ] ||
   e2e_fail "the result panels' first lines differ"
 [ "$(region quiz_result 470x22+165+172)" != "$(region quiz_result_retry 470x22+165+172)" ] ||
