@@ -13,7 +13,10 @@
 #include "appdata/Profile.h"
 #include "framework/TovClock.h"
 #include "framework/Pixels.h"
+#include "games/jumpnrun/Game.h"
+#include "map/Map.h"
 #include "support/Scenario.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -59,6 +62,18 @@ class ReferenceFrames
     : public ScenarioTest,
       public ::testing::WithParamInterface<std::tuple<FrameCase, const char*, int>> {};
 
+// Compares the frame on screen with the table's entry `name`, or records it.
+void CheckAgainstTable(const std::string& name, const std::string& digest) {
+  if (std::getenv("VELMORA_UPDATE_REFERENCE")) {
+    WriteEntry(name, digest);
+    return;
+  }
+  auto table = ReadTable();
+  ASSERT_TRUE(table.count(name)) << "no reference for " << name << " in " << kTable;
+  if (table[name] != digest) SavePng(Display()->Screen, ScreenshotDir() + "reference_" + name + ".png");
+  EXPECT_EQ(digest, table[name]) << name << " differs from its reference picture";
+}
+
 TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
   auto [c, language, width] = GetParam();
   int height = width == 800 ? 600 : 768;
@@ -79,14 +94,7 @@ TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
   std::string digest = FrameDigest();
   Frames(1);
   EXPECT_EQ(FrameDigest(), digest) << "a steady frame repeats the one before";
-  if (std::getenv("VELMORA_UPDATE_REFERENCE")) {
-    WriteEntry(name, digest);
-    return;
-  }
-  auto table = ReadTable();
-  ASSERT_TRUE(table.count(name)) << "no reference for " << name << " in " << kTable;
-  if (table[name] != digest) Screenshot("reference_" + name);
-  EXPECT_EQ(digest, table[name]) << name << " differs from its reference picture";
+  CheckAgainstTable(name, digest);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ReferenceFrames::ParamType>& info) {
@@ -101,5 +109,84 @@ INSTANTIATE_TEST_SUITE_P(
                                          FrameCase{"coins_game", 200, 350}),
                        ::testing::Values("German", "English"), ::testing::Values(800, 1024)),
     CaseName);
+
+// Screens whose pictures move: the jump'n'run in the middle of a run (a jump in
+// the air over the sky, coins taken) and at its end panel, and a detail picture
+// of the city map. German only: the game and the pictures have no other texts.
+enum class Moving { Run, End, DetailPicture };
+
+class MovingReferenceFrames : public ScenarioTest,
+                              public ::testing::WithParamInterface<std::tuple<Moving, int>> {
+ protected:
+  // Shell frames, each followed by a 60th of a second on the games' clock.
+  void Run(int count) {
+    for (int i = 0; i < count; ++i) Frames(1), clock += 16;
+  }
+  void ReachRun() {
+    ClickAt(buttonX, ButtonY(200));  // Start
+    ClickAt(buttonX, ButtonY(200));  // Erkunde Dererozi
+    ASSERT_EQ(Game(), TActiveGame::JumpAndRun);
+    Run(280);
+    TestInput::PressKey(SDLK_SPACE);
+    Run(20);
+    TestInput::ReleaseKey(SDLK_SPACE);
+    Run(3);
+    ASSERT_TRUE(TGame::Instance().Jumping) << "the figure is in the air";
+    ASSERT_GT(TGame::Instance().Coins, 0);
+  }
+  void ReachDetailPicture() {
+    ClickAt(buttonX, ButtonY(250));  // the city map
+    TMap& map = *CityMapObject();
+    for (auto& point : map.MapPoints) {
+      const TMapPoint& p = *point;
+      if (!p.Info.Clickable || p.Info.PointType == "panorama" || p.Info.PictureFile.empty()) continue;
+      const TovVector2i at = p.Marker.Position;
+      map.MoveBy(MakeVector2i(400 - at.x, 300 - at.y));
+      ClickAt(400, 300);
+      break;
+    }
+    ASSERT_EQ(map.Mode, TMapMode::PictureView);
+    Frames(2);
+  }
+  uint32_t clock = 5000;
+  int buttonX = kButtonX;  // the menus' buttons are centred in the window
+};
+
+TEST_P(MovingReferenceFrames, MatchTheRecordedPicture) {
+  auto [moving, width] = GetParam();
+  int height = width == 800 ? 600 : 768;
+  WriteSettings(std::string("<Settings><Width>") + std::to_string(width) + "</Width><Height>" +
+                std::to_string(height) + "</Height></Settings>");
+  buttonX = (width - 156) / 2 + 78;
+  OverrideTicks([this] { return clock; });
+  Start();
+  TGame::Instance().SetClock([this] { return clock; });
+  const char* screen = "detail_picture";
+  if (moving == Moving::DetailPicture) {
+    ReachDetailPicture();
+  } else {
+    ReachRun();
+    screen = "jumpnrun_run";
+    if (moving == Moving::End) {
+      TGame::Instance().Finish();
+      Run(2);
+      screen = "jumpnrun_end";
+    }
+  }
+  CheckAgainstTable(std::string(screen) + "_German_" + std::to_string(width), FrameDigest());
+  // The game outlives this test: it goes back to SDL's clock.
+  TGame::Instance().SetClock([] { return static_cast<uint32_t>(SDL_GetTicks()); });
+  OverrideTicks(nullptr);
+}
+
+std::string MovingCaseName(const ::testing::TestParamInfo<MovingReferenceFrames::ParamType>& info) {
+  const char* names[] = {"jumpnrun_run", "jumpnrun_end", "detail_picture"};
+  return std::string(names[int(std::get<0>(info.param))]) + "_" + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, MovingReferenceFrames,
+                         ::testing::Combine(::testing::Values(Moving::Run, Moving::End, Moving::DetailPicture),
+                                            ::testing::Values(800, 1024)),
+                         MovingCaseName);
 
 }  // namespace
