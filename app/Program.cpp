@@ -187,7 +187,9 @@ void TProgram::DrawBackground() {
   TShellState& shell = Shell();
   bool gamePaints = shell.ActiveScreen == TActiveScreen::InGame && shell.RunningGame &&
                     shell.RunningGame->PaintsWholeWindow();
-  if (shell.ActiveScreen == TActiveScreen::CityMap || gamePaints)
+  if (gamePaints)
+    Display()->ClearOutside(shell.RunningGame->OpaqueArea());
+  else if (shell.ActiveScreen == TActiveScreen::CityMap)
     Display()->Clear();
   else
     DrawShellBackground(shell.ActiveScreen);

@@ -2,6 +2,8 @@
 
 #include <SDL/SDL_image.h>
 
+#include <algorithm>
+
 #include "framework/Pixels.h"
 #include "framework/TovImageCache.h"
 #include "framework/TAppContainer.h"
@@ -86,6 +88,24 @@ void TovSprite::ShareImage(const TovSprite& other) {
   SharesImage = true;
 }
 
+TovRect TovSprite::OpaqueArea() const {
+  if (!Image || !Visible || Alpha != SDL_ALPHA_OPAQUE || Image->format->Amask != 0 ||
+      (Image->flags & SDL_SRCCOLORKEY))
+    return MakeRect(0, 0, 0, 0);
+  // Only the part of the clip rectangle that lies on the image is drawn.
+  const int64_t left = std::max<int64_t>(ClipRect.x, 0), top = std::max<int64_t>(ClipRect.y, 0);
+  const int64_t right = std::min<int64_t>(int64_t(ClipRect.x) + ClipRect.w, Image->w);
+  const int64_t bottom = std::min<int64_t>(int64_t(ClipRect.y) + ClipRect.h, Image->h);
+  if (right <= left || bottom <= top) return MakeRect(0, 0, 0, 0);
+  return MakeRect(int32_t(Position.x - Origin.x + (left - ClipRect.x)),
+                  int32_t(Position.y - Origin.y + (top - ClipRect.y)), int32_t(right - left),
+                  int32_t(bottom - top));
+}
+
+void TovSprite::SkipTransparentRuns() {
+  if (Image && Image->format->Amask) SDL_SetAlpha(Image, SDL_SRCALPHA | SDL_RLEACCEL, Alpha);
+}
+
 void TovSprite::Move(const TovVector2i& delta) {
   Position.x += delta.x;
   Position.y += delta.y;
@@ -115,7 +135,7 @@ void TovSprite::DrawTo(SDL_Surface* target) {
   if (Alpha == SDL_ALPHA_OPAQUE && !(Image->flags & SDL_SRCCOLORKEY) && Image->format->Amask == 0 &&
       CopyPixels(Image, ClipRect, target, Position.x - Origin.x, Position.y - Origin.y))
     return;
-  const uint32_t rle = (Image->flags & SDL_SRCCOLORKEY) ? SDL_RLEACCEL : 0;
+  const uint32_t rle = (Image->flags & (SDL_SRCCOLORKEY | SDL_RLEACCELOK)) ? SDL_RLEACCEL : 0;
   SDL_SetAlpha(Image, SDL_SRCALPHA | rle, Alpha);
   SDL_Rect source = MakeSdlRect(ClipRect.x, ClipRect.y, ClipRect.w, ClipRect.h);
   SDL_Rect dest = MakeSdlRect(Position.x - Origin.x, Position.y - Origin.y, ClipRect.w,

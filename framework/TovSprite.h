@@ -41,6 +41,14 @@ class TovSprite : public TovObject {
   int32_t ImageWidth() const { return Image ? Image->w : 0; }
   int32_t ImageHeight() const { return Image ? Image->h : 0; }
 
+  // The screen rectangle that Draw covers with opaque pixels: the drawn part of
+  // the clip rectangle of a visible image, fully opaque, without alpha channel
+  // or colour key; empty otherwise.
+  TovRect OpaqueArea() const;
+  // A picture with an alpha channel is kept run-length encoded: its fully
+  // transparent runs cost nothing to draw and its opaque runs are copied.
+  void SkipTransparentRuns();
+
   void SetColorKey(TovColor color);
   void SetColorKeyFromPixel(const TovVector2i& pixel);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "framework/Pixels.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
@@ -111,6 +112,24 @@ void TovSurface::ToggleFullscreen() { SetVideoMode(Width, Height, Bits, !Fullscr
 
 void TovSurface::Clear() {
   if (Screen) SDL_FillRect(Screen, nullptr, MapColor(this, ClearColor));
+}
+
+void TovSurface::ClearOutside(const TovRect& covered) {
+  if (!Screen) return;
+  auto clamp = [](int64_t v, int64_t low, int64_t high) { return int32_t(std::clamp(v, low, high)); };
+  const int32_t left = clamp(covered.x, 0, Width), top = clamp(covered.y, 0, Height);
+  const int32_t right = clamp(int64_t(covered.x) + covered.w, left, Width);
+  const int32_t bottom = clamp(int64_t(covered.y) + covered.h, top, Height);
+  if (right <= left || bottom <= top) {
+    Clear();
+    return;
+  }
+  const uint32_t colour = MapColor(this, ClearColor);
+  // The bands above and below the area at full width, then left and right of it.
+  FillRect(Screen, MakeRect(0, 0, Width, top), colour);
+  FillRect(Screen, MakeRect(0, bottom, Width, Height - bottom), colour);
+  FillRect(Screen, MakeRect(0, top, left, bottom - top), colour);
+  FillRect(Screen, MakeRect(right, top, Width - right, bottom - top), colour);
 }
 
 void TovSurface::SetClearColor(TovColor color) { ClearColor = color; }

@@ -37,6 +37,9 @@ class TovSurface : public TovObject {
   bool SetVideoMode(int32_t width, int32_t height, int32_t bits, bool fullscreen);
   void ToggleFullscreen();
   void Clear();
+  // Clears all but the given area (screen pixels), which the caller paints over
+  // completely; an empty area clears the whole screen.
+  void ClearOutside(const TovRect& covered);
   void SetClearColor(TovColor color);
   // Waits until the frame is due (when the limit is on), flips, pumps events.
   void Flip();

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "framework/Types.h"
+
 class THostedGame {
  public:
   virtual ~THostedGame() = default;
@@ -18,6 +20,9 @@ class THostedGame {
   virtual void Frame(const std::function<void()>& between) = 0;
   // The game paints the whole window itself, so the shell draws no background.
   virtual bool PaintsWholeWindow() const { return false; }
+  // Of a game that paints the whole window: the part it covers with opaque
+  // pixels every frame, which the shell need not clear first (empty: none).
+  virtual TovRect OpaqueArea() const { return {0, 0, 0, 0}; }
   // The game has a one-time look at the city map (the quiz's joker) at all.
   virtual bool HasMapLook() const { return false; }
   // The look is offered right now (a question is on screen).

@@ -38,6 +38,11 @@ TGame& TGame::Instance() {
 
 bool TGame::HasLevel() const { return Level->Image != nullptr; }
 
+TovRect TGame::OpaqueArea() const {
+  if (!HasLevel()) return {0, 0, 0, 0};
+  return Backdrop->OpaqueArea();
+}
+
 void TGame::Unload() {
   ObjectCount = 0;
   Objects.clear();
@@ -79,6 +84,7 @@ void TGame::LoadLevelFile() {
     return;
   }
   Level->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  Level->SkipTransparentRuns();
   Level->Position = {0, 0};
 
   TPlayer& player = TPlayer::Instance();

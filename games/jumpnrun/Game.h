@@ -40,6 +40,9 @@ class TGame {
   void Unload();
   // A level picture is loaded: the run can scroll, collide, animate and end.
   bool HasLevel() const;
+  // The window area Draw covers with opaque pixels in every frame: the backdrop's
+  // when it is an opaque picture and a level is loaded, else empty.
+  TovRect OpaqueArea() const;
 
   // Puts the run back to its beginning (positions, score, coins, booking). A
   // finished run becomes a running one; a run left paused stays paused.

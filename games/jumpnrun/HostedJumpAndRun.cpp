@@ -11,4 +11,6 @@ void THostedJumpAndRun::Frame(const std::function<void()>& between) {
   if (between) between();
 }
 
+TovRect THostedJumpAndRun::OpaqueArea() const { return TGame::Instance().OpaqueArea(); }
+
 void LoadJumpAndRunLevel() { TGame::Instance().LoadLevel(); }
