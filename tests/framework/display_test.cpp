@@ -201,6 +201,34 @@ TEST_F(DisplayWindow, ClearFillsWithTheClearColor) {
   EXPECT_EQ(pixel, MapColor(display, MakeColor(255, 255, 255)));
 }
 
+TEST_F(DisplayWindow, ClearOutsideLeavesOnlyTheCoveredAreaAlone) {
+  struct Case {
+    const char* what;
+    TovRect covered;
+  };
+  const Case cases[] = {{"inside", MakeRect(100, 50, 300, 200)},
+                        {"past the right and bottom edges", MakeRect(700, 500, 400, 400)},
+                        {"past the left and top edges", MakeRect(-50, -20, 100, 60)},
+                        {"the whole window", MakeRect(0, 0, 800, 600)},
+                        {"empty: everything is cleared", MakeRect(10, 10, 0, 5)},
+                        {"off the window: everything is cleared", MakeRect(900, 10, 50, 50)}};
+  const Uint32 old = MapColor(display, MakeColor(1, 2, 3)), clear = MapColor(display, MakeColor(255, 255, 255));
+  display->SetClearColor(MakeColor(255, 255, 255));
+  for (const Case& c : cases) {
+    SDL_FillRect(display->Screen, nullptr, old);
+    display->ClearOutside(c.covered);
+    int wrong = 0;
+    for (int y = 0; y < display->Screen->h; ++y)
+      for (int x = 0; x < display->Screen->w; ++x) {
+        const bool inside = x >= c.covered.x && x < c.covered.x + c.covered.w && y >= c.covered.y &&
+                            y < c.covered.y + c.covered.h;
+        const Uint32 pixel = static_cast<Uint32*>(display->Screen->pixels)[y * display->Screen->pitch / 4 + x];
+        wrong += pixel != (inside ? old : clear);
+      }
+    EXPECT_EQ(wrong, 0) << c.what;
+  }
+}
+
 // A 4x3 two-colour picture, complete.
 const std::string kGoodXpm =
     "/* XPM */\nstatic char * icon_xpm[] = {\n\"4 3 2 1\",\n\". c #FF8000\",\n\"# c None\",\n"

@@ -369,3 +369,103 @@ TEST_F(SpriteTest, SpritesCollideOnOpaquePixelsOfVisibleSprites) {
   TovSprite none;
   EXPECT_FALSE(SpritesCollide(a, none));
 }
+
+namespace {
+// A 60x20 strip: a transparent left third, a soft edge of every alpha value
+// 1..254 stepped over the middle third, an opaque right third with a pattern.
+std::string SoftEdgePng() {
+  const int w = 60, h = 20;
+  std::vector<uint32_t> rgba(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t alpha = x < 20 ? 0 : x < 40 ? uint32_t(1 + ((x - 20) * 20 + y) * 253 / 399) : 255;
+      uint32_t rgb = (uint32_t(x * 4) << 24) | (uint32_t(y * 12) << 16) | (uint32_t(200 - x) << 8);
+      rgba[static_cast<size_t>(y) * w + x] = rgb | alpha;
+    }
+  return fixtures::EncodePng(w, h, rgba);
+}
+}  // namespace
+
+TEST_F(SpriteTest, SkippingTransparentRunsDrawsTheSamePixels) {
+  tree->WriteFile("resources/images/soft.png", SoftEdgePng());
+  // A background with every channel changing, so that any blend difference shows.
+  auto background = [this] {
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 80; ++x)
+        PutPixel(display->Screen, x, y, SDL_MapRGB(display->Screen->format, Uint8(x * 3), Uint8(y * 6), Uint8(x + y)));
+  };
+  auto drawn = [this] {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 80; ++x) pixels.push_back(ScreenRgb(x, y));
+    return pixels;
+  };
+  TovSprite plain, encoded;
+  ASSERT_TRUE(plain.LoadImage("../resources/images/soft.png"));
+  ASSERT_TRUE(encoded.LoadImage("../resources/images/soft.png"));
+  plain.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  encoded.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  encoded.SkipTransparentRuns();
+  for (TovVector2i at : {MakeVector2i(5, 7), MakeVector2i(-25, 30), MakeVector2i(50, -3)}) {
+    plain.Position = encoded.Position = at;
+    background();
+    plain.Draw();
+    const std::vector<uint32_t> expected = drawn();
+    background();
+    encoded.Draw();
+    encoded.Draw();  // the second draw must not undo the encoding
+    background();
+    encoded.Draw();
+    EXPECT_EQ(drawn(), expected) << "at " << at.x << ", " << at.y;
+    EXPECT_TRUE(encoded.Image->flags & SDL_RLEACCEL);
+  }
+  // A picture without an alpha channel has nothing to skip and stays as it was.
+  TovSprite opaque;
+  ASSERT_TRUE(opaque.LoadImage(pic));
+  opaque.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  opaque.SkipTransparentRuns();
+  EXPECT_FALSE(opaque.Image->flags & (SDL_RLEACCEL | SDL_RLEACCELOK));
+  TovSprite none;
+  none.SkipTransparentRuns();
+}
+
+TEST_F(SpriteTest, OpaqueAreaIsWhatDrawingCoversCompletely) {
+  SDL_Surface* flat = SDL_CreateRGBSurface(SDL_SWSURFACE, 50, 40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_TRUE(SavePng(flat, tree->ImageDir() + "flat.png"));
+  SDL_FreeSurface(flat);
+  struct Case {
+    const char* what;
+    std::string file;
+    TovRect clip;
+    TovVector2i position, origin;
+    uint8_t alpha;
+    bool visible, key;
+    TovRect area;
+  };
+  const TovRect none = MakeRect(0, 0, 0, 0);
+  const Case cases[] = {
+      {"whole picture", "flat.png", MakeRect(0, 0, -1, -1), {10, 20}, {0, 0}, 255, true, false, MakeRect(10, 20, 50, 40)},
+      {"hot spot", "flat.png", MakeRect(5, 5, 10, 10), {10, 20}, {2, 3}, 255, true, false, MakeRect(8, 17, 10, 10)},
+      {"clip past the edges", "flat.png", MakeRect(-5, 30, 70, 30), {0, 0}, {0, 0}, 255, true, false,
+       MakeRect(5, 0, 50, 10)},
+      {"clip off the picture", "flat.png", MakeRect(60, 0, 10, 10), {0, 0}, {0, 0}, 255, true, false, none},
+      {"translucent", "flat.png", MakeRect(0, 0, -1, -1), {0, 0}, {0, 0}, 200, true, false, none},
+      {"hidden", "flat.png", MakeRect(0, 0, -1, -1), {0, 0}, {0, 0}, 255, false, false, none},
+      {"colour key", "flat.png", MakeRect(0, 0, -1, -1), {0, 0}, {0, 0}, 255, true, true, none},
+      {"alpha channel", "pic.png", MakeRect(0, 0, -1, -1), {0, 0}, {0, 0}, 255, true, false, none},
+  };
+  for (const Case& c : cases) {
+    TovSprite sprite;
+    ASSERT_TRUE(sprite.LoadImage("../resources/images/" + c.file, c.clip)) << c.what;
+    if (c.key) sprite.SetColorKey(MakeColor(0, 0, 0));
+    sprite.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+    sprite.Position = c.position;
+    sprite.Origin = c.origin;
+    sprite.Alpha = c.alpha;
+    sprite.Visible = c.visible;
+    const TovRect area = sprite.OpaqueArea();
+    EXPECT_TRUE(area.x == c.area.x && area.y == c.area.y && area.w == c.area.w && area.h == c.area.h)
+        << c.what << ": " << area.x << "," << area.y << " " << area.w << "x" << area.h;
+  }
+  EXPECT_EQ(TovSprite().OpaqueArea().w, 0);
+}
