@@ -112,7 +112,7 @@ std::vector<ScreenCase> Cases() {
        [] {
          TMap* map = CityMapObject();
          for (size_t i = 0; i < map->MapPoints.size(); ++i)
-           if (map->MapPoints[i]->Picture.Image) map->SelectedPoint = int32_t(i);
+           if (!map->MapPoints[i]->Info.PictureFile.empty()) map->SelectedPoint = int32_t(i);
          map->Mode = TMapMode::PictureView;
        },
        noop},

@@ -82,6 +82,16 @@ void TovSprite::ConvertToDisplayFormat(TovDisplayFormatMode mode) {
   ReplaceImage(converted);
 }
 
+void TovSprite::Unload() {
+  if (Image && !SharesImage) SDL_FreeSurface(Image);
+  Image = nullptr;
+  SharesImage = false;
+  Converted = false;
+  FileName.clear();
+  ImageType.clear();
+  ClipRect = MakeRect(0, 0, 0, 0);
+}
+
 void TovSprite::ShareImage(const TovSprite& other) {
   if (!other.Image || other.Image == Image) return;
   ReplaceImage(other.Image);

@@ -29,6 +29,10 @@ class TovSprite : public TovObject {
   bool LoadImage(const std::string& fileName, const TovRect& clip);
   // Converts the image to the display's pixel format, once in the sprite's life.
   void ConvertToDisplayFormat(TovDisplayFormatMode mode);
+  // Frees an owned image (a borrowed one is only let go) and forgets the file
+  // name, the conversion and the clip rectangle, so that the same file can be
+  // loaded again; Position, Origin, Alpha and Visible stay as they are.
+  void Unload();
   // Borrows the other sprite's image (when it has one); a borrowed image is never freed.
   void ShareImage(const TovSprite& other);
 

@@ -85,6 +85,7 @@ TMap::TMap(const std::string& mapFile) {
 void TMap::Update() {
   const uint8_t alpha = MapOverlayAlpha();
   for (TovSprite* arrow : {&ArrowLeft, &ArrowRight, &ArrowUp, &ArrowDown}) arrow->Alpha = alpha;
+  if (Mode != TMapMode::PictureView) ClosePicture();
   switch (Mode) {
     case TMapMode::MapView: UpdateMapView(); break;
     case TMapMode::PanoramaView: UpdatePanoramaView(); break;
@@ -185,5 +186,15 @@ void TMap::UpdatePanoramaView() {
 }
 
 void TMap::UpdatePictureView() {
-  if (SelectedPoint >= 0 && SelectedPoint < PointCount) MapPoints[SelectedPoint]->Picture.Draw();
+  if (OpenedPicture != SelectedPoint) ClosePicture();
+  if (SelectedPoint < 0 || SelectedPoint >= PointCount || size_t(SelectedPoint) >= MapPoints.size()) return;
+  TMapPoint& point = *MapPoints[SelectedPoint];
+  point.OpenPicture();
+  OpenedPicture = SelectedPoint;
+  point.Picture.Draw();
+}
+
+void TMap::ClosePicture() {
+  if (OpenedPicture >= 0 && size_t(OpenedPicture) < MapPoints.size()) MapPoints[OpenedPicture]->ClosePicture();
+  OpenedPicture = -1;
 }

@@ -63,6 +63,9 @@ class TMap {
   // (and is destroyed last).
   TovSprite ArrowLeft, ArrowRight, ArrowUp, ArrowDown;
   TMapPoints MapPoints;
+  // The point whose detail picture is loaded, -1 for none: only the picture on
+  // screen is kept in memory.
+  int32_t OpenedPicture = -1;
 
  private:
   // The sprite scrolled on one axis, how it moves, and its two arrows and keys.
@@ -70,6 +73,7 @@ class TMap {
   void UpdateMapView();
   void UpdatePanoramaView();
   void UpdatePictureView();
+  void ClosePicture();
   void Scroll(const TAxis& axis, int32_t drag);
   void MovePanorama(const TovVector2i& d);
   void DrawMarkers();

@@ -61,10 +61,16 @@ void TMapPoint::LoadPictures() {
     Marker.SetClipRect(Info.NormalRect);
     Marker.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   }
-  if (!Info.PictureFile.empty()) {
-    Picture.LoadImage(DataPath() + Info.PictureFile, kDetailArea);
-    Picture.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+}
+
+void TMapPoint::OpenPicture() {
+  if (Picture.Image || PictureFailed || Info.PictureFile.empty()) return;
+  if (!Picture.LoadImage(DataPath() + Info.PictureFile, kDetailArea)) {
+    PictureFailed = true;
+    Picture.Unload();
+    return;
   }
+  Picture.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
 }
 
 bool TMapPoint::PointerOver() const {

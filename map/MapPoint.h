@@ -56,10 +56,16 @@ class TMapPoint {
   TMapPoint(const TMapPoint&) = delete;
   TMapPoint& operator=(const TMapPoint&) = delete;
 
-  // Loads the marker (ImageFile) and the detail picture's 800 x 600 top-left area
-  // (PictureFile) from the data folder, and sets the marker's frames and its hot
-  // spot, the centre of a frame. Empty names load nothing.
+  // Loads the marker (ImageFile) from the data folder and sets its frames and its
+  // hot spot, the centre of a frame. An empty name loads nothing.
   void LoadPictures();
+  // The detail picture's 800 x 600 top-left area (PictureFile, data folder) is
+  // decoded only while it is shown: OpenPicture loads it into Picture, and
+  // ClosePicture frees it again. A file that is missing or cannot be decoded is
+  // logged on the first open only and is not tried again; an empty name loads
+  // nothing.
+  void OpenPicture();
+  void ClosePicture() { Picture.Unload(); }
   void SetPosition(const TovVector2i& position) { Marker.Position = position; }
   void Move(const TovVector2i& delta) { Marker.Move(delta); }
   // Pointer over the marker, below the header.
@@ -94,4 +100,5 @@ class TMapPoint {
   std::array<TovTrueTypeFont, InfoLineCount> LineFonts;
   std::array<std::string, InfoLineCount> InfoLines;
   int32_t TitleWidth = 0, HintWidth = 0;
+  bool PictureFailed = false;
 };

@@ -322,6 +322,21 @@ TEST_F(SpriteTest, BorrowedImagesAreNeverFreedByTheBorrower) {
     ASSERT_TRUE(borrower.LoadImage("../resources/images/other.png"));
     EXPECT_NE(borrower.Image, owner->Image);
   }
+  {
+    TovSprite borrower;
+    borrower.ShareImage(*owner);
+    borrower.Unload();  // lets go of the borrowed image without freeing it
+    EXPECT_EQ(borrower.Image, nullptr);
+    EXPECT_FALSE(borrower.SharesImage);
+    // Unloaded, the same name loads again, converts again and frees on destruction.
+    ASSERT_TRUE(borrower.LoadImage(pic));
+    borrower.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+    borrower.Unload();
+    EXPECT_EQ(borrower.FileName, "");
+    EXPECT_EQ(borrower.Width(), 0);
+    ASSERT_TRUE(borrower.LoadImage(pic));
+    EXPECT_FALSE(borrower.Converted);
+  }
   owner->Draw();  // still intact; ASan reports a use after free or double free here
   EXPECT_EQ(ScreenRgb(5, 5), 0x2040C0u);
 }

@@ -111,8 +111,7 @@ TEST_F(MapLoader, ReadsEveryFieldOfAPoint) {
   EXPECT_EQ(p.Info.HoverRect.h, 16);
   EXPECT_EQ(p.Marker.Origin.x, 8);
   EXPECT_EQ(p.Marker.Origin.y, 8);
-  EXPECT_EQ(p.Picture.Width(), 800);
-  EXPECT_EQ(p.Picture.Height(), 600);
+  EXPECT_EQ(p.Picture.Image, nullptr) << "the detail picture waits until it is opened";
 }
 
 TEST_F(MapLoader, InfoTextIsEmptyWhenTheElementHoldsNoLeadingText) {

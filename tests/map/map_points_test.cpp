@@ -227,4 +227,50 @@ TEST_F(MapPanel, MarkersUnderTheHeaderTakeNoPointer) {
   EXPECT_EQ(map->Mode, TMapMode::PictureView);
 }
 
+// Only the detail picture on screen is in memory: decoded when its view opens,
+// freed when the map view returns or another point's picture is shown.
+TEST_F(MapPanel, ADetailPictureIsLoadedOnlyWhileItIsShown) {
+  MakeMap(1200, 900, {{200, 100, "sight"}, {300, 100, "shop"}});
+  EXPECT_EQ(P(0).Picture.Image, nullptr);
+  Click(MarkerAt(0));
+  ASSERT_EQ(map->Mode, TMapMode::PictureView);
+  Step(1);
+  ASSERT_NE(P(0).Picture.Image, nullptr);
+  EXPECT_EQ(P(0).Picture.Width(), 800);
+  EXPECT_TRUE(PixelIs(400, 300, mapfixture::kDetailColour));
+  map->SelectedPoint = 1;  // another picture in the same view
+  Step(1);
+  EXPECT_EQ(P(0).Picture.Image, nullptr);
+  EXPECT_NE(P(1).Picture.Image, nullptr);
+  map->Mode = TMapMode::MapView;
+  Step(1);
+  EXPECT_EQ(P(1).Picture.Image, nullptr) << "freed with the map view back";
+  Click(MarkerAt(0));
+  Step(1);
+  EXPECT_TRUE(PixelIs(400, 300, mapfixture::kDetailColour)) << "and loaded again on the next open";
+  EXPECT_EQ(CountLogLines("Error"), 0);
+}
+
+TEST_F(MapPanel, ABadDetailPictureIsOneErrorNamingTheFileAndAnEmptyView) {
+  tree->WriteFile("resources/data/kaputt.png", "\x89PNG\r\n\x1a\n not really a picture");
+  struct Case {
+    const char* file;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"fehlt.png", "File not found: "}, Case{"kaputt.png", "Cannot decode image "}}) {
+    const int errorsBefore = CountLogLines("Error");
+    MakeMap(1200, 900, {{200, 100, "sight", "1", "", c.file}});
+    for (int open = 0; open < 2; ++open) {
+      Click(MarkerAt(0));
+      ASSERT_EQ(map->Mode, TMapMode::PictureView) << c.file;
+      Step(2);
+      EXPECT_TRUE(PixelIs(400, 300, 0x000000FF)) << c.file << ": the view stays empty";
+      map->Mode = TMapMode::MapView;
+      Step(1);
+    }
+    EXPECT_EQ(CountLogLines("Error") - errorsBefore, 1) << c.file << ": logged on the first open only";
+    EXPECT_EQ(CountLogLines(std::string(c.logged) + ExecutableDirectory() + DataPath() + c.file), 1) << c.file;
+  }
+}
+
 }  // namespace
