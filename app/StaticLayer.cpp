@@ -20,6 +20,15 @@ void DrawShellBackground(TActiveScreen screen) {
   background.Draw();
 }
 
+TStaticLayer::TStaticLayer() {
+  static std::weak_ptr<TovLayerCache> shared;
+  Cache = shared.lock();
+  if (!Cache) {
+    Cache = std::make_shared<TovLayerCache>();
+    shared = Cache;
+  }
+}
+
 uint64_t TStaticLayer::FullKey(TActiveScreen screen, uint64_t ownKey) const {
   TovSurface* display = Display();
   uint64_t key = MixKey(0, uint64_t(screen));
