@@ -160,7 +160,11 @@ TEST_P(MovingReferenceFrames, MatchTheRecordedPicture) {
   buttonX = (width - 156) / 2 + 78;
   OverrideTicks([this] { return clock; });
   Start();
-  TGame::Instance().SetClock([this] { return clock; });
+  // The one game keeps its play state from run to run: every case starts alike.
+  TGame& game = TGame::Instance();
+  game.Jumping = game.Rising = game.Falling = game.HalfStep = game.Paused = false;
+  game.JumpStep = game.AnimationFrame = 0;
+  game.SetClock([this] { return clock; });
   const char* screen = "detail_picture";
   if (moving == Moving::DetailPicture) {
     ReachDetailPicture();
