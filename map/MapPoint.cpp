@@ -38,10 +38,25 @@ const std::string TMapPoint::ClickHint = Utf8ToLatin1("Klicken für genauere Inf
 
 uint8_t MapOverlayAlpha() { return Settings.LowGraphicsMode ? 255 : 225; }
 
-TMapPoint::TMapPoint() {
-  Panel.LoadImage(ImagePath() + "mapeffect.png");
-  Panel.SetColorKeyFromPixel(MakeVector2i(0, 0));
-  Panel.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+namespace {
+// Every panel shows the same picture: it is loaded (its corner pixel the
+// transparent colour, converted opaque) while any point lives, once.
+std::shared_ptr<TovSprite> SharedPanelPicture() {
+  static std::weak_ptr<TovSprite> shared;
+  std::shared_ptr<TovSprite> picture = shared.lock();
+  if (picture) return picture;
+  picture = std::make_shared<TovSprite>();
+  picture->LoadImage(ImagePath() + "mapeffect.png");
+  picture->SetColorKeyFromPixel(MakeVector2i(0, 0));
+  picture->ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
+  shared = picture;
+  return picture;
+}
+}  // namespace
+
+TMapPoint::TMapPoint() : PanelPicture(SharedPanelPicture()) {
+  Panel.ShareImage(*PanelPicture);
+  Panel.SetClipRect(PanelPicture->GetClipRect());
   SetUpFont(TitleFont, 10, TovFontStyle::Bold);
   SetUpFont(TextFont, 9, TovFontStyle::Normal);
   for (TovTrueTypeFont& font : LineFonts) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/TovSprite.h"
@@ -84,6 +85,9 @@ class TMapPoint {
   // does not reach it.
   const std::string& InfoLine(int k) const;
 
+  // The panel picture, one decoded copy that every point's Panel borrows; made
+  // by the first point, freed with the last.
+  std::shared_ptr<TovSprite> PanelPicture;
   TovTrueTypeFont TitleFont;  // 10 pt bold black
   TovTrueTypeFont TextFont;   // 9 pt black, the click hint
   bool Hovered = false;

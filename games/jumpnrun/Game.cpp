@@ -1,5 +1,7 @@
 #include "games/jumpnrun/Game.h"
 
+#include <map>
+
 #include "appdata/Profile.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
@@ -102,10 +104,19 @@ void TGame::LoadLevelFile() {
   Backdrop->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   Backdrop->Position = {0, 0};
 
+  // Objects with the same picture strip borrow the first one's decoded image
+  // (the first object owns it and is freed first, while nothing draws).
+  std::map<std::string, const TovSprite*> strips;
   for (const TLevelObjectEntry& entry : file.Objects) {
     auto object = std::make_unique<TGameObject>();
-    object->Sprite.LoadImage(DataPath() + entry.Image);
-    object->Sprite.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+    auto strip = strips.find(entry.Image);
+    if (strip != strips.end()) {
+      object->Sprite.ShareImage(*strip->second);
+    } else {
+      object->Sprite.LoadImage(DataPath() + entry.Image);
+      object->Sprite.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+      if (object->Sprite.Image) strips[entry.Image] = &object->Sprite;
+    }
     object->Kind = entry.Kind;
     object->Position = {entry.X, entry.Y};
     const int32_t frameSize = object->Sprite.ImageWidth() / entry.Frames;
