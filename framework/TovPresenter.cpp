@@ -44,6 +44,7 @@ void TovPresenter::KeepWhole(SDL_Surface* screen) {
 
 bool TovPresenter::Compare(SDL_Surface* screen) {
   Changed.clear();
+  MostlyChanged = false;
   if (Whole || !SameShape(Last, screen)) {
     KeepWhole(screen);
     return true;
@@ -68,7 +69,21 @@ bool TovPresenter::Compare(SDL_Surface* screen) {
     Changed.push_back({Sint16(x), Sint16(top), Uint16(right - x + 1), Uint16(rows)});
     area += uint64_t(right - x + 1) * rows;
   }
-  return area * 100 > uint64_t(screen->w) * screen->h * kWholeShare;
+  MostlyChanged = area * 100 > uint64_t(screen->w) * screen->h * kWholeShare;
+  return MostlyChanged;
+}
+
+bool TovPresenter::Prepare(SDL_Surface* screen) {
+  if (WholeFramesLeft > 0) {
+    // The kept copy goes stale: the run ends with a fresh one (Whole).
+    --WholeFramesLeft;
+    Changed.clear();
+    Whole = true;
+    return true;
+  }
+  const bool whole = Compare(screen);
+  if (MostlyChanged) WholeFramesLeft = kWholeRun - 1;
+  return whole;
 }
 
 void TovPresenter::Present(SDL_Surface* screen) {
@@ -79,9 +94,10 @@ void TovPresenter::Present(SDL_Surface* screen) {
     SDL_Flip(screen);
     LastSentPixels = uint64_t(screen->w) * screen->h;
     Whole = true;
+    WholeFramesLeft = 0;
     return;
   }
-  if (Compare(screen)) {
+  if (Prepare(screen)) {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
     LastSentPixels = uint64_t(screen->w) * screen->h;
     return;

@@ -17,6 +17,11 @@ class TovPresenter {
   // or a ticking clock sends a few thousand pixels, large enough to keep the
   // number of rectangles (one X request each) low.
   static constexpr int kBandRows = 16;
+  // After a frame that changed over most of the window the next ones likely do
+  // too (a scrolling game): they go out whole without the comparison, and the
+  // frames are compared again after this many, so a screen that comes to rest
+  // sends only its changes again within an eighth of a second at 60 frames.
+  static constexpr int kWholeRun = 8;
 
   TovPresenter() = default;
   ~TovPresenter();
@@ -29,6 +34,9 @@ class TovPresenter {
   // Compares the screen with the last presented frame, keeps it as the new last
   // one, and fills Changed; true when the whole frame must go out instead.
   bool Compare(SDL_Surface* screen);
+  // What the next frame sends: true for the whole frame, else the spans in
+  // Changed. Compares unless a run of whole frames is on (see kWholeRun).
+  bool Prepare(SDL_Surface* screen);
 
   std::vector<SDL_Rect> Changed;
   // Pixels sent by the last Present (for tests and benchmarks).
@@ -38,4 +46,6 @@ class TovPresenter {
   void KeepWhole(SDL_Surface* screen);
   SDL_Surface* Last = nullptr;
   bool Whole = true;
+  bool MostlyChanged = false;  // the last comparison found most of the window changed
+  int WholeFramesLeft = 0;     // frames still to go out whole without a comparison
 };

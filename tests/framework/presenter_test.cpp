@@ -66,4 +66,24 @@ TEST(Presenter, ANewWindowSizeStartsAfresh) {
   SDL_FreeSurface(large);
 }
 
+TEST(Presenter, AWindowThatKeepsChangingGoesOutWholeWithoutComparisons) {
+  Screen screen;
+  TovPresenter presenter;
+  EXPECT_TRUE(presenter.Prepare(screen.s));
+  EXPECT_FALSE(presenter.Prepare(screen.s));
+  FillRect(screen.s, MakeRect(0, 0, 200, 90), 0x000000);  // most of it changed
+  EXPECT_TRUE(presenter.Prepare(screen.s));
+  // The next frames go out whole unexamined, even where nothing changed.
+  for (int i = 1; i < TovPresenter::kWholeRun; ++i) EXPECT_TRUE(presenter.Prepare(screen.s)) << i;
+  // The run ends with a fresh copy; a frame at rest then sends nothing again.
+  EXPECT_TRUE(presenter.Prepare(screen.s));
+  EXPECT_FALSE(presenter.Prepare(screen.s));
+  EXPECT_TRUE(presenter.Changed.empty());
+  // A small change after the run is found as before.
+  FillRect(screen.s, MakeRect(37, 5, 1, 1), 0xFFFFFF);
+  EXPECT_FALSE(presenter.Prepare(screen.s));
+  ASSERT_EQ(presenter.Changed.size(), 1u);
+  EXPECT_EQ(presenter.Changed[0].x, 37);
+}
+
 }  // namespace
