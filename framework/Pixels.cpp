@@ -2,6 +2,10 @@
 
 #include <SDL/SDL_gfxPrimitives.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -278,13 +282,39 @@ bool ByteChannels(const SDL_PixelFormat* f) {
 // Each channel d becomes (d * (256 - a) + c * a) >> 8: exactly what SDL_gfx's
 // translucent box computes, two channels at a time (red and blue share a word
 // with room for the products between them), without its per-pixel overhead.
+#if defined(__SSE2__)
+// The same sum for four pixels at a time, one 16-bit lane per channel: d * keep
+// + c * a is at most 255 * 256, so no lane overflows and the result is exact.
+// The fourth byte of every pixel comes out 0, as from the scalar sum.
+int32_t BlendFourAtATime(uint32_t* row, int32_t x1, int32_t x2, uint32_t colour, uint32_t a) {
+  const __m128i keep = _mm_set1_epi16(int16_t(256 - a));
+  const __m128i add = _mm_setr_epi16(int16_t((colour & 0xFF) * a), int16_t(((colour >> 8) & 0xFF) * a),
+                                     int16_t(((colour >> 16) & 0xFF) * a), 0, int16_t((colour & 0xFF) * a),
+                                     int16_t(((colour >> 8) & 0xFF) * a), int16_t(((colour >> 16) & 0xFF) * a), 0);
+  const __m128i zero = _mm_setzero_si128(), rgb = _mm_set1_epi32(0x00FFFFFF);
+  int32_t x = x1;
+  for (; x + 3 <= x2; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    __m128i lo = _mm_unpacklo_epi8(p, zero), hi = _mm_unpackhi_epi8(p, zero);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, keep), add), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, keep), add), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_and_si128(_mm_packus_epi16(lo, hi), rgb));
+  }
+  return x;
+}
+#endif
+
 void BlendRows(SDL_Surface* surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour,
                uint8_t alpha) {
   const uint32_t a = alpha, keep = 256 - a;
   const uint32_t addRB = (colour & 0xFF00FF) * a, addG = (colour & 0x00FF00) * a;
   for (int32_t y = y1; y <= y2; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch);
-    for (int32_t x = x1; x <= x2; ++x) {
+    int32_t first = x1;
+#if defined(__SSE2__)
+    first = BlendFourAtATime(row, x1, x2, colour, a);
+#endif
+    for (int32_t x = first; x <= x2; ++x) {
       const uint32_t p = row[x];
       const uint32_t rb = (((p & 0xFF00FF) * keep + addRB) >> 8) & 0xFF00FF;
       const uint32_t g = (((p & 0x00FF00) * keep + addG) >> 8) & 0x00FF00;

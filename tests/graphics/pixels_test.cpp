@@ -350,8 +350,9 @@ TEST(PixelBox, BlendsExactlyAsSdlGfxDoes) {
             PutPixel(ours, x, y, value);
             PutPixel(theirs, x, y, value);
           }
-        FillBoxAlpha(ours, MakeRect(0, 0, 256, 64), colour, Uint8(alpha));
-        boxRGBA(theirs, 0, 0, 255, 63, colour.r, colour.g, colour.b, Uint8(alpha));
+        // A box from column 3 to 253: whole runs of pixels and leftovers at its end.
+        FillBoxAlpha(ours, MakeRect(3, 0, 251, 64), colour, Uint8(alpha));
+        boxRGBA(theirs, 3, 0, 253, 63, colour.r, colour.g, colour.b, Uint8(alpha));
         for (int y = 0; y < 64; ++y)
           for (int x = 0; x < 256; ++x)
             ASSERT_EQ(GetPixel(ours, x, y), GetPixel(theirs, x, y)) << "alpha " << alpha << " at " << x << "," << y;
