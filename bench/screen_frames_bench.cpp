@@ -10,6 +10,8 @@
 
 #include <SDL/SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -206,6 +208,37 @@ void PacedRate(benchmark::State& state, TActiveScreen screen) {
   }
 }
 
+// Opening a detail picture: the frame that decodes it (it is freed when the map
+// view returns), in milliseconds of wall and thread CPU time; the frame budget at
+// the map's 120 frames a second is 8.3 ms.
+void DetailPictureOpen(benchmark::State& state) {
+  TProgramRig& rig = TProgramRig::At(800, 600);
+  rig.Show(TActiveScreen::CityMap, TLanguage::German, 400, 300);
+  TMap* map = CityMapObject();
+  std::vector<int32_t> pictures;
+  for (size_t i = 0; i < map->MapPoints.size(); ++i)
+    if (!map->MapPoints[i]->Info.PictureFile.empty()) pictures.push_back(int32_t(i));
+  if (pictures.empty()) return state.SkipWithError("no detail pictures in map.xml");
+  double wall = 0, cpu = 0, worst = 0;
+  size_t next = 0;
+  for (auto _ : state) {
+    map->SelectedPoint = pictures[next++ % pictures.size()];
+    map->Mode = TMapMode::PictureView;
+    auto start = std::chrono::steady_clock::now();
+    double cpuStart = ThreadCpuNanoseconds();
+    rig.Frame();
+    cpu += (ThreadCpuNanoseconds() - cpuStart) / 1e6;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    wall += ms;
+    worst = std::max(worst, ms);
+    map->Mode = TMapMode::MapView;
+    rig.Frame();
+  }
+  state.counters["open_ms"] = wall / double(state.iterations());
+  state.counters["open_cpu_ms"] = cpu / double(state.iterations());
+  state.counters["open_worst_ms"] = worst;
+}
+
 // The whole start-up: SDL and the window, the loading screen, every picture, font
 // and text, the version file and the games' data; reported in milliseconds.
 void Startup(benchmark::State& state) {
@@ -223,6 +256,7 @@ void Startup(benchmark::State& state) {
 
 void RegisterAll() {
   benchmark::RegisterBenchmark("startup", Startup)->Unit(benchmark::kMillisecond)->Iterations(10);
+  benchmark::RegisterBenchmark("detail_picture_open", DetailPictureOpen)->Unit(benchmark::kMillisecond)->Iterations(28);
   benchmark::RegisterBenchmark("paced_rate/main_menu", PacedRate, TActiveScreen::MainMenu)->Iterations(1);
   benchmark::RegisterBenchmark("paced_rate/city_map", PacedRate, TActiveScreen::CityMap)->Iterations(1);
   static const std::vector<ScreenCase> cases = Cases();
