@@ -4,9 +4,9 @@
 # leak, undefined behaviour, failed check, time-out (10 s per input) or memory blow-up
 # fails the script; the input that caused it lands in build-fuzz/findings/<target>/.
 # The corpus of each target is kept in build-fuzz/corpus/<target>/ and seeded from
-# tests/fuzz/seeds/<target>/ and the matching file in resources/data. The level target
-# loads the game's pictures from $VELMORA_RESOURCES, else from build/resources when the
-# normal build made them.
+# tests/fuzz/seeds/<target>/ and the matching file in resources/data. The level and map
+# targets load small stand-ins for the game's pictures and the font of build-fuzz/, so
+# they need no other build.
 # Usage: tests/fuzz/run_fuzzers.sh [SECONDS] [TARGET...]   (TARGET e.g. settings_fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,13 +27,6 @@ fi
 # The data file each target reads, used as a seed beside its own seeds.
 declare -A datafile=([settings_fuzz]="" [version_fuzz]=version.xml [level_fuzz]=level.xml
                      [map_fuzz]=map.xml [quiz_fuzz]=quiz.xml [xmltext_fuzz]="*.xml")
-if [ -n "${VELMORA_RESOURCES:-}" ]; then
-  export VELMORA_RESOURCES
-elif [ -d "$root/build/resources/data" ]; then
-  export VELMORA_RESOURCES="$root/build/resources"
-else
-  export VELMORA_RESOURCES="$build/resources"
-fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
