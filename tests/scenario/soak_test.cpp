@@ -112,13 +112,17 @@ class Soak : public ScenarioTest {
     return key == SDLK_ESCAPE && Screen() == TActiveScreen::MainMenu ? SDLK_SPACE : key;
   }
 
+  // Each action ends with two frames at least: its last input is read at the end of
+  // the first and handled in the second, after whose flip a screen change applies.
+  // The next action's choices (no Escape on the main menu, no click on Exit) then see
+  // the screen that input led to, not the one it was given on.
   void Act() {
     switch (Uniform(0, 5)) {
       case 0:
       case 1: {
         auto [x, y] = Point();
         TestInput::Click(x, y);
-        Step(Uniform(1, 4));
+        Step(Uniform(2, 5));
         break;
       }
       case 2: {  // drag in a few moves with the left button held
@@ -134,12 +138,12 @@ class Soak : public ScenarioTest {
         }
         if (OnExitButton(x, y)) TestInput::MoveMouse(0, 0);
         TestInput::ReleaseButton(SDL_BUTTON_LEFT);
-        Step(1);
+        Step(2);
         break;
       }
       case 3:
         TestInput::TapKey(RandomKey());
-        Step(Uniform(1, 3));
+        Step(Uniform(2, 4));
         break;
       case 4: {  // hold a key for a while: runs and jumps in the jump'n'run
         // Not Escape: a hold that leads back to the main menu would end the game there.
@@ -148,13 +152,13 @@ class Soak : public ScenarioTest {
         TestInput::PressKey(key);
         Step(Uniform(2, 60));
         TestInput::ReleaseKey(key);
-        Step(1);
+        Step(2);
         break;
       }
       default: {
         auto [x, y] = Point();
         TestInput::MoveMouse(x, y);
-        Step(Uniform(1, 30));
+        Step(Uniform(2, 30));
       }
     }
   }
