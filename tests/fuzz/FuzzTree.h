@@ -1,13 +1,23 @@
-// A private resource tree for one fuzz process: bin/ and resources/data/ in a
-// fresh folder under the system's temporary folder, made the resource lookup's
-// root for the whole run, with the log sent to /dev/null (a fuzzer logs an Error
-// for nearly every input). Real files can be linked into the data folder so a
-// loader that follows names from its input finds the game's pictures.
+// A private resource tree for one fuzz process: bin/ and resources/ in a fresh
+// folder under the system's temporary folder, made the resource lookup's root for
+// the whole run, with the log sent to /dev/null (a fuzzer logs an Error for nearly
+// every input). Loaders that follow picture names from their input find small
+// stand-ins under the real names: decoding the game's real pictures takes tenths of
+// a second per input, which would starve the fuzzer, while the stand-ins still take
+// every path of the loading code. The build's font can be linked in.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+
+// A picture of one colour under a name below resources/ (e.g. "data/level.png"),
+// in the real picture's shape scaled down.
+struct TStandIn {
+  const char* Name;
+  int Width, Height;
+};
 
 class TFuzzTree {
  public:
@@ -20,12 +30,16 @@ class TFuzzTree {
   std::string BinDir() const { return Root + "/bin/"; }
   // Replaces the file in the data folder with the given bytes.
   void WriteData(const std::string& name, const uint8_t* data, size_t size) const;
-  // Links every file of the real data folder (VELMORA_RESOURCES/data, set by
-  // tests/fuzz/run_fuzzers.sh) except `skip` into the data folder, and the real
-  // images and fonts folders beside it; false when that folder is unknown.
-  bool LinkRealData(const std::string& skip) const;
+  // Writes each stand-in (BMP inside: the decoder goes by content, not by name).
+  void WriteStandIns(std::initializer_list<TStandIn> pictures) const;
+  // Links the fonts folder of the build the fuzz executable lies in
+  // (build-fuzz/resources/fonts) into the tree; false when the build has none.
+  bool LinkBuiltFonts() const;
+  // Starts the framework and opens its 800x600 window under SDL's dummy drivers,
+  // once per process; false when no window opened.
+  static bool OpenWindow();
 
  private:
   std::string Root;
-  std::string StartDir;
+  std::string BuiltResources;  // the build's resources/, found before the override
 };

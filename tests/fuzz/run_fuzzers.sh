@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Builds the loaders' fuzz targets in build-fuzz/ (clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each in turn for SECONDS (default 60). Any crash,
+# UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60), as many at a time as
+# the machine has cores (FUZZ_JOBS overrides; each target is one process). Any crash,
 # leak, undefined behaviour, failed check, time-out (10 s per input) or memory blow-up
 # fails the script; the input that caused it lands in build-fuzz/findings/<target>/.
 # The corpus of each target is kept in build-fuzz/corpus/<target>/ and seeded from
-# tests/fuzz/seeds/<target>/ and the matching file in resources/data. The level target
-# loads the game's pictures from $VELMORA_RESOURCES, else from build/resources when the
-# normal build made them.
+# tests/fuzz/seeds/<target>/ and the matching file in resources/data. The level and map
+# targets load small stand-ins for the game's pictures and the font of build-fuzz/, so
+# they need no other build.
 # Usage: tests/fuzz/run_fuzzers.sh [SECONDS] [TARGET...]   (TARGET e.g. settings_fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 build="$root/build-fuzz"
+jobs_max=${FUZZ_JOBS:-$(nproc)}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CXX=clang++ cmake -S "$root" -B "$build" -DVELMORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -27,41 +29,51 @@ fi
 # The data file each target reads, used as a seed beside its own seeds.
 declare -A datafile=([settings_fuzz]="" [version_fuzz]=version.xml [level_fuzz]=level.xml
                      [map_fuzz]=map.xml [quiz_fuzz]=quiz.xml [xmltext_fuzz]="*.xml")
-if [ -n "${VELMORA_RESOURCES:-}" ]; then
-  export VELMORA_RESOURCES
-elif [ -d "$root/build/resources/data" ]; then
-  export VELMORA_RESOURCES="$root/build/resources"
-else
-  export VELMORA_RESOURCES="$build/resources"
-fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Each target rewrites its file for every input; in memory the settings' fsync costs nothing.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
-failed=()
-for target in "${targets[@]}"; do
-  name=${target%_fuzz}
-  corpus="$build/corpus/$target" seeds="$build/seeds/$target" findings="$build/findings/$target"
-  mkdir -p "$corpus" "$findings"
+# Fills the target's seed folder afresh from its seeds and its data file.
+prepare() {
+  local target=$1 name=${1%_fuzz} seeds="$build/seeds/$1"
+  mkdir -p "$build/corpus/$target" "$build/findings/$target"
   rm -rf "$seeds" && mkdir -p "$seeds"
   if [ -d "$root/tests/fuzz/seeds/$name" ]; then cp -r "$root/tests/fuzz/seeds/$name/." "$seeds/"; fi
-  pattern=${datafile[$target]-}
+  local pattern=${datafile[$target]-} file
   for file in ${pattern:+$root/resources/data/$pattern}; do
     [ -f "$file" ] && cp "$file" "$seeds/"
   done
-  log="$build/findings/$target.log"
-  echo "== $target: $seconds s"
-  set +e
+}
+
+# Runs one target; its output goes to findings/<target>.log, its exit status to
+# findings/<target>.status.
+fuzz() {
+  local target=$1 findings="$build/findings/$1" rc=0
   "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
     -dict="$root/tests/fuzz/xml.dict" -print_final_stats=1 -artifact_prefix="$findings/" \
-    "$corpus" "$seeds" </dev/null >"$log" 2>&1
-  rc=$?
-  set -e
+    "$build/corpus/$target" "$build/seeds/$target" </dev/null >"$findings.log" 2>&1 || rc=$?
+  echo "$rc" >"$findings.status"
+}
+
+echo "Fuzzing ${#targets[@]} targets for $seconds s each, $jobs_max at a time"
+for target in "${targets[@]}"; do
+  prepare "$target"
+  rm -f "$build/findings/$target.status"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+  fuzz "$target" &
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+  log="$build/findings/$target.log" findings="$build/findings/$target"
+  rc=$(cat "$findings.status" 2>/dev/null || echo "no status")
+  echo "== $target: $seconds s"
   grep -aE '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 || true
   grep -aE '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
-  if [ $rc -ne 0 ]; then
+  if [ "$rc" != 0 ]; then
     echo "FAILED: $target (exit $rc); log $log, inputs in $findings"
     grep -aE 'ERROR|SUMMARY|runtime error|deadly signal|Test unit written' "$log" | head -n 20 || true
     failed+=("$target")

@@ -15,6 +15,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "support/Scenario.h"
@@ -48,6 +49,8 @@ size_t LiveHeapBytes() {
 // screen first drawn at another size, the font cache, glyphs of new texts. A leak
 // of even a few dozen bytes a frame passes it within the run.
 constexpr size_t kHeapSlack = 3 * 1024 * 1024;
+// Frames a screen or game met for the first time gets to fill its caches.
+constexpr int kSettleFrames = 300;
 
 int OpenFiles() {
   int count = 0;
@@ -109,13 +112,17 @@ class Soak : public ScenarioTest {
     return key == SDLK_ESCAPE && Screen() == TActiveScreen::MainMenu ? SDLK_SPACE : key;
   }
 
+  // Each action ends with two frames at least: its last input is read at the end of
+  // the first and handled in the second, after whose flip a screen change applies.
+  // The next action's choices (no Escape on the main menu, no click on Exit) then see
+  // the screen that input led to, not the one it was given on.
   void Act() {
     switch (Uniform(0, 5)) {
       case 0:
       case 1: {
         auto [x, y] = Point();
         TestInput::Click(x, y);
-        Step(Uniform(1, 4));
+        Step(Uniform(2, 5));
         break;
       }
       case 2: {  // drag in a few moves with the left button held
@@ -131,12 +138,12 @@ class Soak : public ScenarioTest {
         }
         if (OnExitButton(x, y)) TestInput::MoveMouse(0, 0);
         TestInput::ReleaseButton(SDL_BUTTON_LEFT);
-        Step(1);
+        Step(2);
         break;
       }
       case 3:
         TestInput::TapKey(RandomKey());
-        Step(Uniform(1, 3));
+        Step(Uniform(2, 4));
         break;
       case 4: {  // hold a key for a while: runs and jumps in the jump'n'run
         // Not Escape: a hold that leads back to the main menu would end the game there.
@@ -145,13 +152,13 @@ class Soak : public ScenarioTest {
         TestInput::PressKey(key);
         Step(Uniform(2, 60));
         TestInput::ReleaseKey(key);
-        Step(1);
+        Step(2);
         break;
       }
       default: {
         auto [x, y] = Point();
         TestInput::MoveMouse(x, y);
-        Step(Uniform(1, 30));
+        Step(Uniform(2, 30));
       }
     }
   }
@@ -177,11 +184,21 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
   size_t heapAtWarm = 0, heapPeak = 0, heapAtHalf = 0;
   int filesPeak = 0, filesAtHalf = 0;
   std::vector<std::pair<int, size_t>> samples;
+  // Each screen keeps caches of the window's size, and each game its fonts and
+  // pictures: a screen or game first met at a window size in the second half fills
+  // them then (a 1024x768 layer is 3 MB). The second half's figures are taken a
+  // little after the last such first meeting, not before it.
+  std::set<std::tuple<TActiveScreen, TActiveGame, int>> places;
+  int baselineFrame = total / 2;
   while (done < total) {
     Act();
     ASSERT_TRUE(App->Run) << "the game ended at frame " << done;
     seen.insert(Screen());
     games.insert(Game());
+    if (places.insert({Screen(), Game(), Width()}).second && done >= total / 2) {
+      baselineFrame = done + kSettleFrames;
+      heapAtHalf = 0;
+    }
     // Every game opens its fonts and pictures when first played: the figures are
     // taken once all screens and games have run.
     if (!warm && ((seen.size() >= 6 && games.size() >= 5) || done >= total / 2)) {
@@ -195,7 +212,7 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
       filesAtWarm = OpenFiles();
       heapAtWarm = LiveHeapBytes();
     }
-    if (heapAtHalf == 0 && done >= total / 2) heapAtHalf = LiveHeapBytes(), filesAtHalf = OpenFiles();
+    if (heapAtHalf == 0 && done >= baselineFrame) heapAtHalf = LiveHeapBytes(), filesAtHalf = OpenFiles();
     if (warm) {
       filesPeak = std::max(filesPeak, OpenFiles());
       heapPeak = std::max(heapPeak, LiveHeapBytes());
@@ -203,10 +220,13 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
         samples.emplace_back(done, LiveHeapBytes());
     }
   }
+  // A place first met in the run's last frames leaves no time to measure after it.
+  if (heapAtHalf == 0) heapAtHalf = LiveHeapBytes(), filesAtHalf = OpenFiles();
   std::ostringstream trail;
   for (auto [frame, bytes] : samples) trail << " " << frame << ":" << bytes / 1024 << "K";
   SCOPED_TRACE("live heap after the warm-up (" + std::to_string(heapAtWarm / 1024) + "K, peak " +
-               std::to_string(heapPeak / 1024) + "K):" + trail.str());
+               std::to_string(heapPeak / 1024) + "K), compared from frame " +
+               std::to_string(std::min(baselineFrame, total)) + ":" + trail.str());
 
   // A short run that met some game only in its second half cannot tell a first
   // load from growth; the full run always reaches every game early.
