@@ -1,6 +1,7 @@
 // Soak: a seeded random player runs the whole program for many frames with the
 // frame limit off. It clicks anywhere (now and then on a menu button's place, so
-// every screen is reached), drags, taps and holds keys (Escape, w, f, p, space,
+// every screen is reached; on the games menu it favours a game it has not played
+// yet, so a long run never misses one by chance), drags, taps and holds keys (Escape, w, f, p, space,
 // the arrows) but never ends the game: no click on Exit and no Escape on the main
 // menu. Checked: the loop keeps running, and neither the open files nor the live
 // heap (which holds every SDL surface and its pixels) grow once every screen has
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -85,9 +87,24 @@ class Soak : public ScenarioTest {
     return x >= at.x - 4 && x < at.x + 160 && y >= at.y - 4 && y < at.y + 40;
   }
 
+  // The middle of the games menu's button for a game not played yet, if any.
+  std::optional<std::pair<int, int>> UnplayedGameButton() const {
+    if (Screen() != TActiveScreen::GamesMenu) return std::nullopt;
+    const TGamesMenuScreen& menu = program->GamesMenu;
+    const std::pair<TActiveGame, const TovButton*> buttons[] = {
+        {TActiveGame::QuizGame, &menu.Quiz},
+        {TActiveGame::MemoryGame, &menu.Memory},
+        {TActiveGame::JumpAndRun, &menu.Discover},
+        {TActiveGame::CoinsCollector, &menu.Coins}};
+    for (auto [game, button] : buttons)
+      if (!played.count(game)) return std::make_pair(button->Position.x + 78, button->Position.y + 18);
+    return std::nullopt;
+  }
+
   // A random point of the window, or the place of a menu button or of the back
   // button, never on Exit.
   std::pair<int, int> Point() {
+    if (auto unplayed = UnplayedGameButton(); unplayed && Chance(2)) return *unplayed;
     for (;;) {
       int x, y;
       if (Chance(4)) {
@@ -165,6 +182,7 @@ class Soak : public ScenarioTest {
 
   std::mt19937 random;
   int total = 0, done = 0;
+  std::set<TActiveGame> played;
 };
 
 TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
@@ -178,7 +196,6 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
   // The warm-up ends once every screen and game has run at least once (or at half time);
   // the figures are taken from there on.
   std::set<TActiveScreen> seen;
-  std::set<TActiveGame> games;
   bool warm = false, coverageReached = false;
   int filesAtWarm = 0;
   size_t heapAtWarm = 0, heapPeak = 0, heapAtHalf = 0;
@@ -194,16 +211,16 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
     Act();
     ASSERT_TRUE(App->Run) << "the game ended at frame " << done;
     seen.insert(Screen());
-    games.insert(Game());
+    played.insert(Game());
     if (places.insert({Screen(), Game(), Width()}).second && done >= total / 2) {
       baselineFrame = done + kSettleFrames;
       heapAtHalf = 0;
     }
     // Every game opens its fonts and pictures when first played: the figures are
     // taken once all screens and games have run.
-    if (!warm && ((seen.size() >= 6 && games.size() >= 5) || done >= total / 2)) {
+    if (!warm && ((seen.size() >= 6 && played.size() >= 5) || done >= total / 2)) {
       warm = true;
-      coverageReached = seen.size() >= 6 && games.size() >= 5;
+      coverageReached = seen.size() >= 6 && played.size() >= 5;
       // Back to the main menu from wherever the player is, then take the figures.
       for (int i = 0; i < 4 && Screen() != TActiveScreen::MainMenu; ++i) {
         TestInput::TapKey(SDLK_ESCAPE);
@@ -240,7 +257,7 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
   if (total >= kDefaultFrames && total >= 50000) {
     // A full run reaches every screen but the quiz's map look.
     EXPECT_GE(seen.size(), 6u);
-    EXPECT_GE(games.size(), 5u);
+    EXPECT_GE(played.size(), 5u);
   }
 }
 
