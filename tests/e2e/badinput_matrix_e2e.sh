@@ -10,8 +10,9 @@
 # game, the city map with one detail picture and the panorama (found through the
 # search field), the trophies and the settings, and leaves with Escape. It passes
 # when the game exits with status 0 within the time limit, its log names the
-# damaged file in an Error line (a missing data file is silently fine: see
-# missing_data_expectation), the log ends with "End log", and the valid
+# damaged file in an Error line (for a missing file "File not found: " and its
+# path, or the loader's own "... not found"; a missing data file is silently
+# fine: see missing_data_expectation), the log ends with "End log", and the valid
 # settings.xml placed before the run loads the same values afterwards.
 #
 # Usage: badinput_matrix_e2e.sh BINARY OUTDIR
@@ -76,10 +77,10 @@ damage() {
 # What the log must hold when a data file is missing. Such a file silently
 # gives defaults or empty collections, so a missing file gets no Error line of
 # its own ("none"), except where what follows from the empty collection is
-# reported: a quiz without questions says so when it starts.
+# reported: a quiz without questions warns when it starts.
 missing_data_expectation() {
   case $1 in
-    quiz.xml) echo "Error .*quiz\.xml: 0 usable questions" ;;
+    quiz.xml) echo "Warning .*quiz\.xml: 0 usable questions" ;;
     *) echo "none" ;;
   esac
 }
@@ -102,6 +103,14 @@ key() { xdotool key --clearmodifiers "$@"; pause; }
 # With MATRIX_SHOTS set, a picture of the window at each stop, to look at.
 shot() { [ -z "${MATRIX_SHOTS:-}" ] || e2e_window_shot "$1"; }
 
+# Back one screen: the back button, which the main menu does not have, so that
+# a screen that did not open (its button's picture damaged, a map without the
+# point) never turns the next step into the end of the game. Without the back
+# button's own picture, Escape.
+back() {
+  if [ "$BACK_BY_ESCAPE" = 1 ]; then key Escape; else click 765 40; fi
+}
+
 # Every screen for a few frames, by the coordinates of the 800 x 600 layout.
 visit_every_screen() {
   local y
@@ -110,14 +119,14 @@ visit_every_screen() {
     click 400 "$y"
     pause
     shot "game-$y"
-    key Escape
+    back
   done
-  key Escape                                    # the main menu
+  back                                          # the main menu
   click 400 268                                 # the city map
   shot map
   click 650 516                                 # the cathedral's marker: its detail picture
   shot picture
-  key Escape
+  back
   click 720 40                                  # the search field
   key t e r r a s s e
   shot typed
@@ -125,14 +134,14 @@ visit_every_screen() {
   shot search
   click 400 340                                 # its marker: the panorama
   shot panorama
-  key Escape
-  key Escape                                    # the main menu
+  back
+  back                                          # the main menu
   click 400 318                                 # the trophies
   shot trophies
-  key Escape
+  back
   click 400 368                                 # the settings
   shot settings
-  key Escape
+  back
 }
 
 # Escape on the main menu ends the game; a key lost to a busy frame gets a few
@@ -156,7 +165,7 @@ check_log() {
   if [ "$how" = missing ]; then
     case $rel in
       data/*.xml) pattern=$(missing_data_expectation "$base") ;;
-      *) pattern="Error .*File not found: .*/resources/${rel//./\\.}\$" ;;
+      *) pattern="Error .*(File not found: .*/resources/${rel//./\\.}\$|${base//./\\.} not found)" ;;
     esac
   else
     pattern="Error .*${base//./\\.}"
@@ -190,6 +199,8 @@ run_case() {
   write_settings "$E2E_SETTINGS"
   [ -e "$E2E_INSTALL/resources/$rel" ] || e2e_fail "no $rel in the install"
   damage "$E2E_INSTALL/resources/$rel" "$how"
+  BACK_BY_ESCAPE=0
+  [ "$rel" = images/back.png ] && BACK_BY_ESCAPE=1
   E2E_RUN="$E2E_OUT/run"
   mkdir -p "$E2E_RUN"
   e2e_start

@@ -52,13 +52,16 @@ trap e2e_cleanup EXIT
 # at the same moment may both try one number, and the loser must not talk to the
 # winner's server (which goes away when the winner's test ends). A number that
 # does not come up is left for the next one. Parallel callers start at different
-# numbers, so they seldom meet.
+# numbers, so they seldom meet. -noreset: by default the server resets when its
+# last client leaves, here the xdpyinfo that saw it answer; a game connecting
+# during that reset was refused ("Couldn't open X11 display") or dropped right
+# after opening its window.
 e2e_xserver() {
   local n i owner first=$((160 + $$ % 64))
   for i in $(seq 0 70); do
     n=$((160 + (first - 160 + i) % 71))
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_OUT/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 100); do
@@ -109,10 +112,12 @@ e2e_start() {
   for attempt in 1 2; do
     (cd "$run" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$run/stdout.txt" 2>"$run/stderr.txt" &
     E2E_PID=$!
-    E2E_WIN=$(timeout 45 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) && break
-    # A server that went away under load: once more on a fresh display.
-    if [ "$attempt" = 1 ] && ! kill -0 "$E2E_PID" 2>/dev/null && grep -q "X11 display" "$run/stderr.txt"; then
-      echo "the game found no X server on $DISPLAY; starting a fresh one" >&2
+    e2e_find_window && break
+    # A server that stopped answering under load: once more on a fresh display.
+    if [ "$attempt" = 1 ] && ! xdpyinfo >/dev/null 2>&1; then
+      echo "the X server on $DISPLAY stopped answering; starting the game on a fresh one" >&2
+      kill "$E2E_PID" 2>/dev/null || true
+      wait "$E2E_PID" 2>/dev/null || true
       E2E_PID=""
       kill "$XVFB_PID" 2>/dev/null || true
       XVFB_PID=""
@@ -125,6 +130,20 @@ e2e_start() {
   done
   xdotool windowfocus --sync "$E2E_WIN" || true
   sleep 0.3
+}
+
+# Waits up to 45 s for the game's window and sets E2E_WIN. Polls rather than
+# waiting in one xdotool call, so that a connection refused for a moment on a
+# loaded machine is tried again; gives up early when the game has gone.
+e2e_find_window() {
+  local deadline=$((SECONDS + 45))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    E2E_WIN=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
+    [ -n "$E2E_WIN" ] && return 0
+    kill -0 "$E2E_PID" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
 }
 
 e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.25; }
