@@ -13,7 +13,7 @@
 # damaged file in an Error line (for a missing file "File not found: " and its
 # path, or the loader's own "... not found"; a missing data file is silently
 # fine: see missing_data_expectation), the log ends with "End log", and the valid
-# settings.xml placed before the run loads the same values afterwards.
+# settings.xml placed before the run holds the same values afterwards.
 #
 # Usage: badinput_matrix_e2e.sh BINARY OUTDIR
 # MATRIX_JOBS sets the number of cases run at once (default 3), MATRIX_ONLY an
@@ -21,8 +21,8 @@
 set -euo pipefail
 script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
-# The valid settings every case starts from; none of them the default, so a run
-# that loses or rewrites the file shows.
+# The valid settings every case starts from; low graphics and English are not
+# the defaults, so a run that loses the file or writes the defaults shows.
 readonly SETTINGS_VALUES="Width=800 Height=600 Bits=32 LowGraphicsMode=1 Fullscreen=0 Language=English"
 readonly CASE_SECONDS=150
 readonly HUGE_BYTES=$((10 * 1024 * 1024))
