@@ -13,11 +13,13 @@
 # damaged file in an Error line (for a missing file "File not found: " and its
 # path, or the loader's own "... not found"; a missing data file is silently
 # fine: see missing_data_expectation), the log ends with "End log", and the valid
-# settings.xml placed before the run holds the same values afterwards.
+# settings.xml placed before the run holds the same values afterwards (Ok on the
+# settings screen writes back the values the game read).
 #
 # Usage: badinput_matrix_e2e.sh BINARY OUTDIR
-# MATRIX_JOBS sets the number of cases run at once (default 3), MATRIX_ONLY an
-# extended regex that picks cases by name.
+# MATRIX_JOBS sets the number of cases run at once (default 6: a case mostly
+# waits for the game's frames, so more than the cores), MATRIX_ONLY an
+# extended regex that picks cases by their line "path damage" (e.g. "map.xml h").
 set -euo pipefail
 script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
@@ -98,8 +100,10 @@ unshare_folders() {
 }
 
 pause() { sleep "${MATRIX_STEP:-0.25}"; }
-click() { xdotool mousemove --window "$E2E_WIN" "$1" "$2" click 1; pause; }
-key() { xdotool key --clearmodifiers "$@"; pause; }
+gone() { e2e_fail "the game's window went away during the visit (game $(kill -0 "$E2E_PID" 2>/dev/null &&
+  echo running || echo gone))"; }
+click() { xdotool mousemove --window "$E2E_WIN" "$1" "$2" click 1 || gone; pause; }
+key() { xdotool key --clearmodifiers "$@" || gone; pause; }
 # With MATRIX_SHOTS set, a picture of the window at each stop, to look at.
 shot() { [ -z "${MATRIX_SHOTS:-}" ] || e2e_window_shot "$1"; }
 
@@ -141,21 +145,35 @@ visit_every_screen() {
   back
   click 400 368                                 # the settings
   shot settings
-  back
+  # Their back button puts the stored values back and stays; Ok saves what is
+  # in memory, the values read at the start, and returns to the main menu.
+  [ "$BACK_BY_ESCAPE" = 1 ] || back
+  click 400 418
 }
 
-# Escape on the main menu ends the game; a key lost to a busy frame gets a few
-# more chances before the case counts as a hang.
-quit_with_escape() {
-  local try
-  for try in 1 2 3 4; do
-    xdotool key --clearmodifiers Escape 2>/dev/null || true
-    for _ in $(seq 20); do
-      kill -0 "$E2E_PID" 2>/dev/null || return 0
-      sleep 0.1
-    done
+# Whether the game ends within 3 s.
+exits_soon() {
+  for _ in $(seq 30); do
+    kill -0 "$E2E_PID" 2>/dev/null || return 0
+    sleep 0.1
   done
   return 1
+}
+
+# The visit ends on the main menu, where one Escape ends the game; a game gone
+# before it went astray (Ok on the settings is Exit on the main menu); one still
+# running after it was elsewhere (a step went astray) or hangs. A few more
+# Escapes end it either way, so that the log can still be read.
+quit_with_escape() {
+  local extra
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended during the visit"
+  xdotool key --clearmodifiers Escape
+  exits_soon && return 0
+  for extra in 1 2 3; do
+    xdotool key --clearmodifiers Escape 2>/dev/null || true
+    exits_soon && e2e_fail "one Escape did not end the game, $((extra + 1)) did: the visit went astray"
+  done
+  e2e_fail "Escape did not end the game (hang?)"
 }
 
 check_log() {
@@ -205,7 +223,7 @@ run_case() {
   mkdir -p "$E2E_RUN"
   e2e_start
   visit_every_screen
-  quit_with_escape || e2e_fail "Escape did not end the game (hang?)"
+  quit_with_escape
   local status=0
   e2e_wait_exit || status=$?
   [ "$status" -eq 0 ] || e2e_fail "exit status $status"
@@ -228,7 +246,7 @@ case_list() {
 }
 
 run_matrix() {
-  local built=$1 out=$2 jobs=${MATRIX_JOBS:-3} started failed=0 total name
+  local built=$1 out=$2 jobs=${MATRIX_JOBS:-6} started failed=0 total name
   rm -rf "$out"
   mkdir -p "$out"
   case_list "$(dirname "$built")/../resources" | grep -E -- "${MATRIX_ONLY:-.}" >"$out/cases.txt" || true
