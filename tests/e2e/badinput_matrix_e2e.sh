@@ -5,6 +5,7 @@
 #   every file:        missing | garbage (seeded random bytes)
 #   every .xml file:   also empty | huge (the file's own start, then 10 MiB of
 #                      unclosed elements: the parser must walk all of it)
+#   every other file:  also corrupt (its own first 64 bytes, then random ones)
 # One damaged file per case, each case in its own install, on its own Xvfb, in
 # parallel. A case starts the game, visits the main menu, the games menu, each
 # game, the city map with one detail picture and the panorama (found through the
@@ -29,6 +30,9 @@ readonly SETTINGS_VALUES="Width=800 Height=600 Bits=32 LowGraphicsMode=1 Fullscr
 readonly CASE_SECONDS=150
 readonly HUGE_BYTES=$((10 * 1024 * 1024))
 readonly GARBAGE_LIMIT=$((256 * 1024))
+# Kept from the start of a picture or font for "corrupt": its signature and
+# header, so that the decoder reads on into the random rest.
+readonly HEADER_BYTES=64
 
 # ---------------------------------------------------------------- one case
 
@@ -71,6 +75,11 @@ damage() {
       [ "$size" -gt "$GARBAGE_LIMIT" ] && size=$GARBAGE_LIMIT
       [ "$size" -lt 64 ] && size=64
       garbage "$size" >"$file.bad" && rm -f "$file" && mv "$file.bad" "$file" ;;
+    corrupt)
+      size=$(stat -L -c %s "$file")
+      [ "$size" -gt "$GARBAGE_LIMIT" ] && size=$GARBAGE_LIMIT
+      { head -c "$HEADER_BYTES" "$file"; garbage "$((size - HEADER_BYTES))"; } >"$file.bad" &&
+        rm -f "$file" && mv "$file.bad" "$file" ;;
     empty) rm -f "$file" && : >"$file" ;;
     huge) huge "$file" ;;
   esac
@@ -241,7 +250,10 @@ case_list() {
     sort | while read -r rel; do
       echo "$rel missing"
       echo "$rel garbage"
-      case $rel in *.xml) echo "$rel empty"; echo "$rel huge" ;; esac
+      case $rel in
+        *.xml) echo "$rel empty"; echo "$rel huge" ;;
+        *) echo "$rel corrupt" ;;
+      esac
     done
 }
 
