@@ -53,7 +53,10 @@ bool TAppContainer::StartTimers() {
   return SDL_WasInit(SDL_INIT_TIMER) || SDL_InitSubSystem(SDL_INIT_TIMER) == 0;
 }
 
-void TAppContainer::EnableUnicode(bool on) { SDL_EnableUNICODE(on ? 1 : 0); }
+void TAppContainer::EnableUnicode(bool on) {
+  UnicodeWanted = on;
+  SDL_EnableUNICODE(on ? 1 : 0);
+}
 
 bool TAppContainer::Initialize() {
   Finalized = false;
@@ -61,6 +64,9 @@ bool TAppContainer::Initialize() {
     Logger().LogMessage(std::string("Error initializing SDL: ") + SDL_GetError(), TovLogLevel::Error);
     return false;
   }
+  // Starting the video subsystem turns key translation back off: without this,
+  // key events from a real keyboard carry no characters and no text can be typed.
+  SDL_EnableUNICODE(UnicodeWanted ? 1 : 0);
   for (uint32_t subsystem : kOptionalSubsystems) {
     if (SDL_InitSubSystem(subsystem) < 0)
       Logger().LogMessage(std::string("Optional SDL subsystem unavailable: ") + SDL_GetError(),

@@ -17,6 +17,8 @@ class TAppContainer : public TovObject {
   ~TAppContainer() override;
 
   void Create() override;
+  // Whether key events carry their character; kept across Initialize, which
+  // starts SDL anew.
   void EnableUnicode(bool on);
   // Starts SDL, the audio device and TrueType; true on success. A failure is one
   // Error line with SDL's reason.
@@ -46,6 +48,7 @@ class TAppContainer : public TovObject {
  private:
   bool AudioOpen = false;
   bool Finalized = false;
+  bool UnicodeWanted = true;
 };
 
 // Framework globals, created by FrameworkStartup and freed by FrameworkShutdown.

@@ -47,21 +47,33 @@ trap e2e_cleanup EXIT
 
 # Starts Xvfb, 1024x768x24, on a free display number of its own. Numbers from
 # 160 up: low ones may be answered by another server through the abstract socket
-# namespace, and the server must still be ours (alive) once it answers, so that a
-# test never talks to a server someone else started on the same number.
+# namespace. A server counts as ours only once the display answers, our process
+# is alive and the display's lock file holds our process id: two tests starting
+# at the same moment may both try one number, and the loser must not talk to the
+# winner's server (which goes away when the winner's test ends). A number that
+# does not come up is left for the next one. Parallel callers start at different
+# numbers, so they seldom meet. -noreset: by default the server resets when its
+# last client leaves, here the xdpyinfo that saw it answer; a game connecting
+# during that reset was refused ("Couldn't open X11 display") or dropped right
+# after opening its window.
 e2e_xserver() {
-  local n
-  for n in $(seq 160 230); do
+  local n i owner first=$((160 + $$ % 64))
+  for i in $(seq 0 70); do
+    n=$((160 + (first - 160 + i) % 71))
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_OUT/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_OUT/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 100); do
       kill -0 "$XVFB_PID" 2>/dev/null || break
-      xdpyinfo >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null && return 0
+      owner=$( { tr -d ' \n' <"/tmp/.X$n-lock"; } 2>/dev/null || true)
+      if [ "$owner" = "$XVFB_PID" ] && xdpyinfo >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
+        return 0
+      fi
       sleep 0.1
     done
     kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=""
   done
   e2e_fail "no Xvfb display could be started: $(cat "$E2E_OUT/xvfb.log")"
@@ -93,18 +105,45 @@ e2e_wm() {
 # sets E2E_WIN.
 e2e_start() {
   [ -n "$XVFB_PID" ] || e2e_xserver
-  local run=${E2E_RUN:-$E2E_OUT}
+  local run=${E2E_RUN:-$E2E_OUT} attempt
   # A tree the game cannot write keeps its settings in the player's configuration
   # folder: a private one, never the home of whoever runs the tests.
   export XDG_CONFIG_HOME="${E2E_CONFIG:-$run/config}"
-  (cd "$run" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$run/stdout.txt" 2>"$run/stderr.txt" &
-  E2E_PID=$!
-  E2E_WIN=$(timeout 45 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n1) ||
+  for attempt in 1 2; do
+    (cd "$run" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$run/stdout.txt" 2>"$run/stderr.txt" &
+    E2E_PID=$!
+    e2e_find_window && break
+    # A server that stopped answering under load: once more on a fresh display.
+    if [ "$attempt" = 1 ] && ! xdpyinfo >/dev/null 2>&1; then
+      echo "the X server on $DISPLAY stopped answering; starting the game on a fresh one" >&2
+      kill "$E2E_PID" 2>/dev/null || true
+      wait "$E2E_PID" 2>/dev/null || true
+      E2E_PID=""
+      kill "$XVFB_PID" 2>/dev/null || true
+      XVFB_PID=""
+      e2e_xserver
+      continue
+    fi
     e2e_fail "the window titled Velmora did not appear (game $(kill -0 "$E2E_PID" 2>/dev/null &&
       echo running || echo gone); windows: $(xdotool search --name . getwindowname %@ 2>/dev/null |
       tr '\n' ';'); stderr: $(cat "$run/stderr.txt"))"
+  done
   xdotool windowfocus --sync "$E2E_WIN" || true
   sleep 0.3
+}
+
+# Waits up to 45 s for the game's window and sets E2E_WIN. Polls rather than
+# waiting in one xdotool call, so that a connection refused for a moment on a
+# loaded machine is tried again; gives up early when the game has gone.
+e2e_find_window() {
+  local deadline=$((SECONDS + 45))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    E2E_WIN=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n1 || true)
+    [ -n "$E2E_WIN" ] && return 0
+    kill -0 "$E2E_PID" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
 }
 
 e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.25; }

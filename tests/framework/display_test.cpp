@@ -147,6 +147,18 @@ TEST_F(DisplayWindow, OpensWithDefaultCaptionAndLogsTheSurfaceType) {
   EXPECT_EQ(CountLogLines("Using hardware surface.") + CountLogLines("Using software surface."), 1);
 }
 
+// Pushed test events carry their character already; a real keyboard's only when
+// SDL translates keys, which starting SDL's video had switched off again.
+TEST_F(DisplayWindow, KeyTranslationStaysOnOnceSdlHasStarted) {
+  EXPECT_EQ(SDL_EnableUNICODE(-1), 1);
+  App->EnableUnicode(false);
+  ASSERT_TRUE(App->Initialize());
+  EXPECT_EQ(SDL_EnableUNICODE(-1), 0);
+  App->EnableUnicode(true);
+  ASSERT_TRUE(App->Initialize());
+  EXPECT_EQ(SDL_EnableUNICODE(-1), 1);
+}
+
 TEST_F(DisplayWindow, UnchangedModeReturnsFalseAndChangedModeReopens) {
   EXPECT_FALSE(display->SetVideoMode(800, 600, 32, false));
   EXPECT_TRUE(display->SetVideoMode(1024, 768, 32, false));

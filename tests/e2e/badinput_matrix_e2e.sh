@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# Every resource file damaged in turn, on the real binary. The case list comes
+# from the built resource tree (plus settings.xml, which the game writes itself),
+# so a new picture or data file is covered without touching this script:
+#   every file:        missing | garbage (seeded random bytes)
+#   every .xml file:   also empty | huge (the file's own start, then 10 MiB of
+#                      unclosed elements: the parser must walk all of it)
+#   every other file:  also corrupt (its own first 64 bytes, then random ones)
+# One damaged file per case, each case in its own install, on its own Xvfb, in
+# parallel. A case starts the game, visits the main menu, the games menu, each
+# game, the city map with one detail picture and the panorama (found through the
+# search field), the trophies and the settings, and leaves with Escape. It passes
+# when the game exits with status 0 within the time limit, its log names the
+# damaged file in an Error line (for a missing file "File not found: " and its
+# path, or the loader's own "... not found"; a missing data file is silently
+# fine: see missing_data_expectation), the log ends with "End log", and the valid
+# settings.xml placed before the run holds the same values afterwards (Ok on the
+# settings screen writes back the values the game read).
+#
+# Usage: badinput_matrix_e2e.sh BINARY OUTDIR
+# MATRIX_JOBS sets the number of cases run at once (default 6: a case mostly
+# waits for the game's frames, so more than the cores), MATRIX_ONLY an
+# extended regex that picks cases by their line "path damage" (e.g. "map.xml h").
+set -euo pipefail
+script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+
+# The valid settings every case starts from; low graphics and English are not
+# the defaults, so a run that loses the file or writes the defaults shows.
+readonly SETTINGS_VALUES="Width=800 Height=600 Bits=32 LowGraphicsMode=1 Fullscreen=0 Language=English"
+readonly CASE_SECONDS=150
+readonly HUGE_BYTES=$((10 * 1024 * 1024))
+readonly GARBAGE_LIMIT=$((256 * 1024))
+# Kept from the start of a picture or font for "corrupt": its signature and
+# header, so that the decoder reads on into the random rest.
+readonly HEADER_BYTES=64
+
+# ---------------------------------------------------------------- one case
+
+write_settings() {
+  local pair
+  {
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo '<Settings>'
+    for pair in $SETTINGS_VALUES; do echo "  <${pair%%=*}>${pair#*=}</${pair%%=*}>"; done
+    echo '</Settings>'
+  } >"$1"
+}
+
+# The value of one element of a settings file, empty when it has none.
+settings_value() { sed -n "s:.*<$2>\\([^<]*\\)</$2>.*:\\1:p" "$1" | head -n1; }
+
+# N random bytes from a fixed seed: the same garbage on every run.
+garbage() { perl -e 'srand(20091213); print pack("C*", map { int(rand(256)) } 1 .. $ARGV[0])' "$1"; }
+
+# The file's own text up to its last closing tag, then unclosed elements with
+# text and entities until the file holds HUGE_BYTES.
+huge() {
+  local file=$1 start
+  start=$(perl -0pe 's{</[^<>]*>\s*\z}{}' "$file")
+  {
+    printf '%s\n' "$start"
+    perl -e 'my $unit = "<junk n=\"1\">Zapfen &amp; Junk "; my $n = int(($ARGV[0] - $ARGV[1]) / length($unit));
+             print $unit x $n' "$HUGE_BYTES" "${#start}"
+  } >"$file.huge"
+  truncate -s "$HUGE_BYTES" "$file.huge"
+  mv "$file.huge" "$file"
+}
+
+damage() {
+  local file=$1 how=$2 size
+  case $how in
+    missing) rm -f "$file" ;;
+    garbage)
+      size=$(stat -L -c %s "$file")
+      [ "$size" -gt "$GARBAGE_LIMIT" ] && size=$GARBAGE_LIMIT
+      [ "$size" -lt 64 ] && size=64
+      garbage "$size" >"$file.bad" && rm -f "$file" && mv "$file.bad" "$file" ;;
+    corrupt)
+      size=$(stat -L -c %s "$file")
+      [ "$size" -gt "$GARBAGE_LIMIT" ] && size=$GARBAGE_LIMIT
+      { head -c "$HEADER_BYTES" "$file"; garbage "$((size - HEADER_BYTES))"; } >"$file.bad" &&
+        rm -f "$file" && mv "$file.bad" "$file" ;;
+    empty) rm -f "$file" && : >"$file" ;;
+    huge) huge "$file" ;;
+  esac
+}
+
+# What the log must hold when a data file is missing. Such a file silently
+# gives defaults or empty collections, so a missing file gets no Error line of
+# its own ("none"), except where what follows from the empty collection is
+# reported: a quiz without questions warns when it starts.
+missing_data_expectation() {
+  case $1 in
+    quiz.xml) echo "Warning .*quiz\.xml: 0 usable questions" ;;
+    *) echo "none" ;;
+  esac
+}
+
+# Makes the pictures and the font of the install real folders of links, so that
+# one link can be replaced by a damaged file without touching the build's tree.
+unshare_folders() {
+  local folder target
+  for folder in images fonts; do
+    target=$(readlink -f "$E2E_INSTALL/resources/$folder")
+    rm "$E2E_INSTALL/resources/$folder"
+    mkdir "$E2E_INSTALL/resources/$folder"
+    ln -s "$target"/* "$E2E_INSTALL/resources/$folder/"
+  done
+}
+
+pause() { sleep "${MATRIX_STEP:-0.25}"; }
+gone() { e2e_fail "the game's window went away during the visit (game $(kill -0 "$E2E_PID" 2>/dev/null &&
+  echo running || echo gone))"; }
+click() { xdotool mousemove --window "$E2E_WIN" "$1" "$2" click 1 || gone; pause; }
+key() { xdotool key --clearmodifiers "$@" || gone; pause; }
+# With MATRIX_SHOTS set, a picture of the window at each stop, to look at.
+shot() { [ -z "${MATRIX_SHOTS:-}" ] || e2e_window_shot "$1"; }
+
+# Back one screen: the back button, which the main menu does not have, so that
+# a screen that did not open (its button's picture damaged, a map without the
+# point) never turns the next step into the end of the game. Without the back
+# button's own picture, Escape.
+back() {
+  if [ "$BACK_BY_ESCAPE" = 1 ]; then key Escape; else click 765 40; fi
+}
+
+# Every screen for a few frames, by the coordinates of the 800 x 600 layout.
+visit_every_screen() {
+  local y
+  click 400 218                                 # Start: the games menu
+  for y in 218 268 318 368; do                  # Erkunde Dererozi, Quiz, Memory, Münzsammler
+    click 400 "$y"
+    pause
+    shot "game-$y"
+    back
+  done
+  back                                          # the main menu
+  click 400 268                                 # the city map
+  shot map
+  click 650 516                                 # the cathedral's marker: its detail picture
+  shot picture
+  back
+  click 720 40                                  # the search field
+  key t e r r a s s e
+  shot typed
+  key Return                                    # the panorama point, to the map's middle
+  shot search
+  click 400 340                                 # its marker: the panorama
+  shot panorama
+  back
+  back                                          # the main menu
+  click 400 318                                 # the trophies
+  shot trophies
+  back
+  click 400 368                                 # the settings
+  shot settings
+  # Their back button puts the stored values back and stays; Ok saves what is
+  # in memory, the values read at the start, and returns to the main menu.
+  [ "$BACK_BY_ESCAPE" = 1 ] || back
+  click 400 418
+}
+
+# Whether the game ends within 3 s.
+exits_soon() {
+  for _ in $(seq 30); do
+    kill -0 "$E2E_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The visit ends on the main menu, where one Escape ends the game; a game gone
+# before it went astray (Ok on the settings is Exit on the main menu); one still
+# running after it was elsewhere (a step went astray) or hangs. A few more
+# Escapes end it either way, so that the log can still be read.
+quit_with_escape() {
+  local extra
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended during the visit"
+  xdotool key --clearmodifiers Escape
+  exits_soon && return 0
+  for extra in 1 2 3; do
+    xdotool key --clearmodifiers Escape 2>/dev/null || true
+    exits_soon && e2e_fail "one Escape did not end the game, $((extra + 1)) did: the visit went astray"
+  done
+  e2e_fail "Escape did not end the game (hang?)"
+}
+
+check_log() {
+  local log=$1 rel=$2 how=$3 base pattern longest
+  base=$(basename "$rel")
+  [ -f "$log" ] || e2e_fail "no log"
+  if [ "$how" = missing ]; then
+    case $rel in
+      data/*.xml) pattern=$(missing_data_expectation "$base") ;;
+      *) pattern="Error .*(File not found: .*/resources/${rel//./\\.}\$|${base//./\\.} not found)" ;;
+    esac
+  else
+    pattern="Error .*${base//./\\.}"
+  fi
+  if [ "$pattern" = none ]; then
+    if grep -E -- "- Error .*${base//./\\.}" "$log"; then e2e_fail "an Error line for the missing $rel"; fi
+  else
+    tr -d '\r' <"$log" | grep -Eq -- "$pattern" || e2e_fail "no log line matching /$pattern/"
+  fi
+  tr -d '\r' <"$log" | tail -n1 | grep -q ' - End log$' || e2e_fail "the log does not end with End log"
+  longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' "$log")
+  [ "$longest" -le 500 ] || e2e_fail "a log line of $longest characters"
+}
+
+check_settings() {
+  local pair value
+  [ -f "$E2E_SETTINGS" ] || e2e_fail "settings.xml is gone"
+  for pair in $SETTINGS_VALUES; do
+    value=$(settings_value "$E2E_SETTINGS" "${pair%%=*}")
+    [ "$value" = "${pair#*=}" ] || e2e_fail "settings.xml: ${pair%%=*} is \"$value\", was \"${pair#*=}\""
+  done
+}
+
+run_case() {
+  local built=$1 out=$2 rel=$3 how=$4
+  local name; name="$(echo "$rel" | tr '/.' '__')-$how"
+  set -- "$built" "$out/$name"
+  source "$(dirname "$script")/lib.sh"
+  trap 'exit 143' TERM
+  unshare_folders
+  write_settings "$E2E_SETTINGS"
+  [ -e "$E2E_INSTALL/resources/$rel" ] || e2e_fail "no $rel in the install"
+  damage "$E2E_INSTALL/resources/$rel" "$how"
+  BACK_BY_ESCAPE=0
+  [ "$rel" = images/back.png ] && BACK_BY_ESCAPE=1
+  E2E_RUN="$E2E_OUT/run"
+  mkdir -p "$E2E_RUN"
+  e2e_start
+  visit_every_screen
+  quit_with_escape
+  local status=0
+  e2e_wait_exit || status=$?
+  [ "$status" -eq 0 ] || e2e_fail "exit status $status"
+  check_log "$E2E_RUN/velmora.log" "$rel" "$how"
+  [ "$rel" = data/settings.xml ] || check_settings
+  echo "case $name passed"
+}
+
+# ---------------------------------------------------------------- the matrix
+
+# One line "relative-path damage" per case, from the built tree.
+case_list() {
+  local res=$1 rel
+  { (cd "$res" && find -L . -type f ! -name settings.xml | sed 's:^\./::'); echo data/settings.xml; } |
+    sort | while read -r rel; do
+      echo "$rel missing"
+      echo "$rel garbage"
+      case $rel in
+        *.xml) echo "$rel empty"; echo "$rel huge" ;;
+        *) echo "$rel corrupt" ;;
+      esac
+    done
+}
+
+run_matrix() {
+  local built=$1 out=$2 jobs=${MATRIX_JOBS:-6} started failed=0 total name
+  rm -rf "$out"
+  mkdir -p "$out"
+  case_list "$(dirname "$built")/../resources" | grep -E -- "${MATRIX_ONLY:-.}" >"$out/cases.txt" || true
+  total=$(wc -l <"$out/cases.txt")
+  [ "$total" -gt 0 ] || { echo "FAIL: no cases" >&2; exit 1; }
+  echo "$total cases, $jobs at a time"
+  started=$(date +%s)
+  # Each case in a process of its own with a hard time limit; its output lands
+  # in its folder and is shown only when it fails.
+  xargs -P "$jobs" -L 1 sh -c '
+    name=$(echo "$4" | tr "/." "__")-$5
+    mkdir -p "$2/logs"
+    if timeout -k 10 "$3" bash "$0" --case "$1" "$2" "$4" "$5" >"$2/logs/$name.txt" 2>&1; then
+      echo "ok   $name"
+    else
+      echo "FAIL $name (status $?)"
+      echo "$name" >>"$2/failed.txt"
+    fi' "$script" "$built" "$out" "$CASE_SECONDS" <"$out/cases.txt" || true
+  echo "bad-input matrix: $total cases in $(($(date +%s) - started)) s with $jobs jobs"
+  if [ -f "$out/failed.txt" ]; then
+    failed=$(wc -l <"$out/failed.txt")
+    while read -r name; do
+      echo "=== $name"
+      cat "$out/logs/$name.txt"
+    done <"$out/failed.txt" >&2
+    echo "FAIL: $failed of $total cases failed" >&2
+    exit 1
+  fi
+  echo "bad-input matrix passed"
+}
+
+if [ "${1:-}" = --case ]; then
+  shift
+  run_case "$@"
+else
+  run_matrix "$@"
+fi
