@@ -9,7 +9,7 @@
 # One damaged file per case, each case in its own install, on its own Xvfb, in
 # parallel. A case starts the game, visits the main menu, the games menu, each
 # game, the city map with one detail picture and the panorama (found through the
-# search field), the trophies and the settings, and leaves with Escape. It passes
+# search field; a damaged detail picture is found and opened the same way), the trophies and the settings, and leaves with Escape. It passes
 # when the game exits with status 0 within the time limit, its log names the
 # damaged file in an Error line (for a missing file "File not found: " and its
 # path, or the loader's own "... not found"; a missing data file is silently
@@ -96,6 +96,23 @@ missing_data_expectation() {
   esac
 }
 
+# For a damaged detail picture, a text the map's search finds its point by, and
+# only it: the title's longest run of plain letters, or the whole title (lower
+# case) where that run is in another title too. Detail pictures are read when
+# their view first opens, so the visit opens the damaged one. Empty for any
+# other file and for the cathedral's picture, which the visit opens anyway.
+detail_search_text() {
+  local rel=$1 map="$E2E_INSTALL/resources/data/map.xml" title word
+  case $rel in data/*.png) ;; *) return 0 ;; esac
+  title=$(grep -o "image2=\"$(basename "$rel")\" title=\"[^\"]*\"" "$map" | head -n1 | sed 's/.*title="//; s/"$//')
+  [ -n "$title" ] && [ "$rel" != data/bild_dom.png ] || return 0
+  word=$(echo "$title" | grep -oE '[A-Za-z]+' | awk '{ if (length($0) > length(w)) w = $0 } END { print tolower(w) }')
+  if [ "$(grep -o 'title="[^"]*"' "$map" | tr 'A-Z' 'a-z' | grep -c -- "$word")" -gt 1 ]; then
+    word=$(echo "$title" | tr 'A-Z' 'a-z')
+  fi
+  echo "$word"
+}
+
 # Makes the pictures and the font of the install real folders of links, so that
 # one link can be replaced by a damaged file without touching the build's tree.
 unshare_folders() {
@@ -148,6 +165,15 @@ visit_every_screen() {
   click 400 340                                 # its marker: the panorama
   shot panorama
   back
+  if [ -n "$DETAIL_TEXT" ]; then                # the damaged detail picture's point
+    click 720 40
+    xdotool type --delay 40 "$DETAIL_TEXT" || gone
+    pause
+    key Return
+    click 400 340
+    shot damaged-picture
+    back
+  fi
   back                                          # the main menu
   click 400 318                                 # the trophies
   shot trophies
@@ -228,6 +254,7 @@ run_case() {
   damage "$E2E_INSTALL/resources/$rel" "$how"
   BACK_BY_ESCAPE=0
   [ "$rel" = images/back.png ] && BACK_BY_ESCAPE=1
+  DETAIL_TEXT=$(detail_search_text "$rel")
   E2E_RUN="$E2E_OUT/run"
   mkdir -p "$E2E_RUN"
   e2e_start
