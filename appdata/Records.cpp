@@ -90,7 +90,7 @@ bool TRecords::Any() const {
 void TRecords::Load() {
   Entries = {};
   Loaded = true;
-  FileDamaged = false;
+  FileDamaged = Warned = false;
   ++Changes;
   const std::string path = RecordsFile();
   std::error_code error;
