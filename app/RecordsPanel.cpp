@@ -8,6 +8,7 @@
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
+#include "framework/Pixels.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
 
@@ -21,7 +22,9 @@ constexpr int32_t kFontSize = 13;
 // window's right and bottom edges, clear of the cups and the box.
 constexpr int32_t kButtonWidth = 156, kButtonHeight = 37, kEdge = 20;
 // The question: a box in the middle of the window, its two buttons side by side.
+// Nearly opaque, so the box's lines do not show through the question.
 constexpr int32_t kQuestionWidth = 400, kQuestionHeight = 120, kButtonGap = 16;
+constexpr uint8_t kQuestionAlpha = 248;
 
 const Texts::TButtonTexts& GameName(TRecordGame game) {
   switch (game) {
@@ -124,7 +127,8 @@ void TRecordsPanel::Handle() {
 void TRecordsPanel::DrawQuestion() {
   const int32_t width = Settings.Width, height = Settings.Height;
   const int32_t top = (height - kQuestionHeight) / 2;
-  DrawShadeBox((width - kQuestionWidth) / 2, top, (width + kQuestionWidth) / 2, top + kQuestionHeight);
+  DrawScreenBox((width - kQuestionWidth) / 2, top, (width + kQuestionWidth) / 2, top + kQuestionHeight,
+                MakeColor(0, 0, 0), kQuestionAlpha);
   QuestionFont.DrawText(MakeVector2i(0, top + 18), Tr(Texts::ClearQuestion), TovAlign::None, TovAlign::Center);
   const bool yes = Step(Yes), no = Step(No);
   if (yes) {
