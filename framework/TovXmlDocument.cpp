@@ -2,14 +2,12 @@
 
 #include <pugixml.hpp>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
-#include <vector>
 
 #include "framework/TovLogger.h"
 
@@ -26,31 +24,11 @@ bool Report(const pugi::xml_parse_result& result, pugi::xml_node root, const std
   return false;
 }
 
-// Writes the bytes to a new file beside `path` with a name of its own
-// ("<name>.XXXXXX"), so two programs saving the same file at once never write
-// into one temporary; flushes and syncs it. On success `temporary` names it; on
-// failure nothing is left behind and `failure` holds the reason.
-bool WriteTemporary(const std::string& path, const std::string& bytes, std::string& temporary,
-                    std::string& failure) {
-  std::vector<char> name(path.begin(), path.end());
-  for (char c : std::string(".XXXXXX")) name.push_back(c);
-  name.push_back('\0');
-  int descriptor = mkstemp(name.data());
-  if (descriptor < 0) {
-    failure = std::strerror(errno);
-    return false;
-  }
-  temporary = name.data();
-  // mkstemp makes the file for its owner alone; the saved file gets the rights
-  // any new file of the user gets.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(descriptor, 0666 & ~mask);
-  FILE* file = fdopen(descriptor, "wb");
+// Writes, flushes and syncs the whole file; on failure `failure` holds the reason.
+bool WriteAll(const std::string& path, const std::string& bytes, std::string& failure) {
+  FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     failure = std::strerror(errno);
-    close(descriptor);
-    unlink(temporary.c_str());
     return false;
   }
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -61,7 +39,6 @@ bool WriteTemporary(const std::string& path, const std::string& bytes, std::stri
     failure = std::strerror(errno);
     ok = false;
   }
-  if (!ok) unlink(temporary.c_str());
   return ok;
 }
 }  // namespace
@@ -104,13 +81,16 @@ TovXmlElement TovXmlDocument::CreateRoot(const std::string& name) {
 bool TovXmlDocument::SaveFile(const std::string& path, std::string* failure) const {
   std::ostringstream out;
   Document->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-  std::string temporary, reason;
-  bool ok = WriteTemporary(path, out.str(), temporary, reason);
+  std::string temporary = path + ".tmp";
+  std::string reason;
+  bool ok = WriteAll(temporary, out.str(), reason);
   if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
     reason = std::strerror(errno);
-    unlink(temporary.c_str());
     ok = false;
   }
-  if (!ok && failure) *failure = reason;
+  if (!ok) {
+    unlink(temporary.c_str());
+    if (failure) *failure = reason;
+  }
   return ok;
 }

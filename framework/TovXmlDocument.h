@@ -32,9 +32,8 @@ class TovXmlDocument {
   // Starts a new document with the given root element.
   TovXmlElement CreateRoot(const std::string& name);
   // Writes the document with an XML 1.0 declaration in UTF-8. The bytes go to a
-  // temporary file with a name of its own in the same folder that is then renamed
-  // over the target, so a crash or a full disk mid-write leaves the old file
-  // whole, two programs saving at once never mix their bytes, and no temporary
+  // temporary file in the same folder that is then renamed over the target, so a
+  // crash or a full disk mid-write leaves the old file whole, and no temporary
   // file stays behind. False on failure, with the system's reason in `failure`.
   bool SaveFile(const std::string& path, std::string* failure = nullptr) const;
 
