@@ -26,6 +26,9 @@ struct PrivateWorkingDirectory {
     // folder of whoever runs the tests.
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    // Headless: SDL's dummy drivers unless whoever runs the binary chose others.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
   ~PrivateWorkingDirectory() {
     std::error_code ignored;
@@ -48,9 +51,6 @@ const bool gFreshLogListener = [] {
 }  // namespace
 
 void FrameworkTest::SetUp() {
-  // CTest sets these; a test binary started by hand gets them too.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   FrameworkStartup();
 }
 
