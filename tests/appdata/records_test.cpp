@@ -43,7 +43,8 @@ TEST_P(RecordsBooking, KeepsTheBetterResultWithItsDayAcrossAStart) {
     EXPECT_EQ(best.Date, c.SecondCounts ? "2026-12-15" : "2026-12-14");
   }
   for (int32_t g = 0; g < kRecordGames; ++g) {
-    if (static_cast<TRecordGame>(g) != c.Game) EXPECT_FALSE(Records().Best(static_cast<TRecordGame>(g)).Set) << g;
+    const TRecordGame other = static_cast<TRecordGame>(g);
+    EXPECT_TRUE(other == c.Game || !Records().Best(other).Set) << g;
   }
   EXPECT_EQ(CountLogLines("Error") + CountLogLines("Warning"), 0) << ReadLog();
 }
