@@ -1,3 +1,4 @@
+// The trophies screen's box of best results and its clear button with the question.
 #include "app/RecordsPanel.h"
 
 #include <cstdlib>
