@@ -87,6 +87,14 @@ endforeach()
 add_custom_target(packaging_docs ALL DEPENDS ${_packaging_docs})
 
 install(TARGETS velmora RUNTIME DESTINATION ${VELMORA_GAME_DIR}/bin)
+# A stripped install (the package's) also drops the compiler's version notes, as
+# Debian's own strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"${CMAKE_OBJCOPY}\")
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELMORA_GAME_DIR}/bin/velmora\")
+  endif()
+")
 install(FILES ${VELMORA_PACKAGING_DIR}/resources DESTINATION ${VELMORA_GAME_DIR})
 # The resource tree as the build made it; a settings.xml left there by a run of the
 # build tree is the developer's, not the package's. The build's copy of the font

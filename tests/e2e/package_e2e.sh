@@ -26,10 +26,10 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = velmora ] || e2e_fail "package name is not velmora"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || e2e_fail "the package's section is not games"
 
-# Debian's own check. Info and pedantic tags are listed, not fatal; lintian exits
+# Debian's own check. Info, pedantic and experimental tags are listed, not fatal; lintian exits
 # non-zero on an error or a warning that no override in the package explains.
 command -v lintian >/dev/null || e2e_fail "lintian is not installed (scripts/deps.sh test)"
-lintian --fail-on error,warning --display-info --pedantic --show-overrides "$deb" >"$E2E_OUT/lintian.txt" 2>&1 ||
+lintian --fail-on error,warning --display-info --pedantic --display-experimental --show-overrides "$deb" >"$E2E_OUT/lintian.txt" 2>&1 ||
   e2e_fail "lintian: $(grep -v '^N:' "$E2E_OUT/lintian.txt")"
 grep -E '^(I|O|P|X):' "$E2E_OUT/lintian.txt" || true
 
