@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "games/CoinsFixture.h"
+#include "CoinsFixture.h"
 #include "games/coins/CoinsRank.h"
 #include "games/coins/CoinsRules.h"
 
