@@ -161,7 +161,7 @@ TEST_F(CityData, MapPicturesLoadWithTheLayoutsTheMapUses) {
   SurfacePtr panorama = Load("images/panorama.jpg");
   ASSERT_TRUE(panorama);
   EXPECT_GT(panorama->w, 800);
-  EXPECT_EQ(panorama->h, 600);
+  EXPECT_EQ(panorama->h, 768);  // covers the large window too
   std::set<std::string> checked;
   for (const MapPointData& p : Points()) {
     // The whole marker lies on the map picture.
@@ -172,8 +172,8 @@ TEST_F(CityData, MapPicturesLoadWithTheLayoutsTheMapUses) {
     if (!p.image2.empty() && checked.insert(p.image2).second) {
       SurfacePtr detail = Load("data/" + p.image2);
       ASSERT_TRUE(detail) << p.image2;
-      EXPECT_EQ(detail->w, 800) << p.image2;
-      EXPECT_EQ(detail->h, 600) << p.image2;
+      EXPECT_EQ(detail->w, 1024) << p.image2;  // drawn for the large window
+      EXPECT_EQ(detail->h, 768) << p.image2;
     }
     ASSERT_FALSE(p.image.empty()) << p.title;
     if (!checked.insert(p.image).second) continue;
