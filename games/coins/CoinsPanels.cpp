@@ -33,6 +33,7 @@ TCoinsPanels::TCoinsPanels(TCoinsArt& art) : Art(art), Catch("+" + std::to_strin
     SetUpCoinsFont(*font, art.Font);
   for (TovTrueTypeFont& font : ResultFonts) SetUpCoinsFont(font, art.Font);
   for (TovTrueTypeFont& font : StartFonts) SetUpCoinsFont(font, art.Font);
+  for (int i = 0; i < kStartLineCount; ++i) StartTexts[i] = kStartLines[i];
 }
 
 void TCoinsPanels::DrawHud(const TCoinsResult& result, int32_t secondsLeft) {
@@ -66,8 +67,9 @@ void TCoinsPanels::DrawStart() {
   constexpr int32_t kLineY[kStartLineCount] = {20, 75, 105, 135, 195};
   DrawScreenBox(a.x, a.y, a.x + a.w, a.y + a.h, kBlack, kResultAlpha);
   for (int i = 0; i < kStartLineCount; ++i) {
-    const std::string line = kStartLines[i];
-    int32_t width = StartFonts[i].MeasureWidth(line);
+    const std::string& line = StartTexts[i];
+    if (StartWidths[i] < 0) StartWidths[i] = StartFonts[i].MeasureWidth(line);
+    const int32_t width = StartWidths[i];
     int32_t x = a.x + (a.w - width) / 2;
     if (i == 0) {  // the coin icon leads the title
       Art.CoinIcon.Position = MakeVector2i(x - 20, a.y + kLineY[0] - 6);

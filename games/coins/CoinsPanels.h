@@ -62,6 +62,8 @@ class TCoinsPanels {
   const std::string Pause = "Pause – weiter mit P", Catch;
   TovTrueTypeFont ResultFonts[4];
   TovTrueTypeFont StartFonts[kStartLineCount];
+  std::string StartTexts[kStartLineCount];  // made once: a frame allocates nothing
+  int32_t StartWidths[kStartLineCount] = {-1, -1, -1, -1, -1};  // measured at the first draw
   TNumberLine ResultCoins{"Münzen gesammelt: ", ""}, ResultPoints{"Punkte: ", ""};
   int32_t RankFor = -1;
   std::string RankLine;

@@ -252,11 +252,12 @@ void TGame::Draw() {
 
 // The same sign as the coin collector's, in the middle of the 800 x 600 field.
 void TGame::DrawPauseSign() {
+  static const std::string text = kPauseText;  // made once: a frame allocates nothing
   TovTrueTypeFont& line = LineFont(kPauseLine);
-  const int32_t width = line.MeasureWidth(kPauseText);
+  const int32_t width = line.MeasureWidth(text);
   DrawScreenBox(kPauseCentreX - width / 2 - 20, kPauseTop, kPauseCentreX + width / 2 + 20, kPauseTop + 40, kBlack,
                 kResultAlpha);
-  line.DrawText({kPauseCentreX - width / 2, kPauseTop + 10}, kPauseText, TovAlign::None, TovAlign::None);
+  line.DrawText({kPauseCentreX - width / 2, kPauseTop + 10}, text, TovAlign::None, TovAlign::None);
 }
 
 void TGame::DrawNoLevel() {
