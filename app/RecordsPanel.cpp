@@ -105,8 +105,10 @@ std::string TRecordsPanel::Line(TRecordGame game) {
   return line + ShowValue(game, best.Value) + " (" + ShowDate(best.Date) + ")";
 }
 
+int32_t TRecordsPanel::BoxHeight() { return kPadding + kTitleHeight + kLineStep * kRecordGames + kPadding; }
+
 void TRecordsPanel::DrawBox(int32_t top) {
-  const int32_t bottom = top + kPadding + kTitleHeight + kLineStep * kRecordGames + kPadding;
+  const int32_t bottom = top + BoxHeight();
   DrawShadeBox(kBoxLeft, top, kBoxLeft + kBoxWidth, bottom);
   const int32_t x = kBoxLeft + kPadding;
   Title.DrawText(MakeVector2i(x, top + kPadding), Tr(Texts::BestResults), TovAlign::None, TovAlign::None);

@@ -22,6 +22,8 @@ class TRecordsPanel {
   // The box with its lines, its top edge at `top`; drawn into the screen's
   // cached layer, so once per change.
   void DrawBox(int32_t top);
+  // The box's height: its title and one line per game.
+  static int32_t BoxHeight();
   // Every frame: the clear button, or the open question with its two buttons.
   void Handle();
   bool Asking() const { return Question; }

@@ -1,19 +1,23 @@
 #include "app/StaticLayer.h"
 
+#include <algorithm>
+
 #include "app/ScreenObjects.h"
 #include "appdata/Settings.h"
 #include "framework/TAppContainer.h"
 
-namespace {
-// Left half of the background picture is the main menu's, the right half the others'.
-const TovRect kMainBackground{0, 0, 800, 600};
-const TovRect kOtherBackground{800, 0, 800, 600};
-}  // namespace
+TovRect ShellBackgroundClip(TActiveScreen screen, TovVector2i picture, TovVector2i window) {
+  const int32_t half = picture.x / 2;
+  const int32_t left = screen == TActiveScreen::MainMenu ? 0 : half;
+  const int32_t inset = std::max(0, (half - window.x) / 2);
+  return MakeRect(left + inset, 0, std::max(0, std::min(window.x, half)), std::max(0, std::min(window.y, picture.y)));
+}
 
 void DrawShellBackground(TActiveScreen screen) {
   TovSprite& background = Objects().Background;
-  background.SetClipRect(screen == TActiveScreen::MainMenu ? kMainBackground : kOtherBackground);
   TovSurface* display = Display();
+  background.SetClipRect(ShellBackgroundClip(screen, MakeVector2i(background.ImageWidth(), background.ImageHeight()),
+                                             MakeVector2i(display->GetWidth(), display->GetHeight())));
   bool covers = background.Image && background.Width() >= display->GetWidth() &&
                 background.Height() >= display->GetHeight();
   if (!covers) display->Clear();

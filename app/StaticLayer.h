@@ -12,6 +12,7 @@
 
 #include "app/ShellState.h"
 #include "framework/TovLayerCache.h"
+#include "framework/Types.h"
 
 class TStaticLayer {
  public:
@@ -39,6 +40,12 @@ class TStaticLayer {
   std::shared_ptr<TovLayerCache> Cache;
 };
 
+// The part of the background picture a screen shows: the main menu's left half,
+// the others' right half. A half wider than the window shows its middle, from
+// its top, so a picture drawn for 1024 x 768 shows x 112 to 912 of a half at
+// 800 x 600; a half as wide as the window shows all of it. Never larger than
+// the window or the picture, so the caller can tell whether it covers the window.
+TovRect ShellBackgroundClip(TActiveScreen screen, TovVector2i picture, TovVector2i window);
 // Clears what the background will not cover, then draws the background picture
-// with the half that belongs to the screen (the main menu's left, the others' right).
+// with the part that belongs to the screen.
 void DrawShellBackground(TActiveScreen screen);

@@ -1,10 +1,14 @@
 // The trophies screen and the points label the menus show.
 #pragma once
 
+#include <cstdint>
+
 #include "app/RecordsPanel.h"
 #include "app/Screen.h"
 #include "app/StaticLayer.h"
 #include "framework/TovSprite.h"
+#include "framework/TovTrueTypeFont.h"
+#include "framework/Types.h"
 
 // Recomposes the points label from the profile in the current language.
 void BuildPointsLabel();
@@ -13,8 +17,17 @@ void BuildPointsLabel();
 // that books points shows them however the player leaves it.
 void RefreshPointsLabel();
 
-// One trophy picture per trophy won, every 170 pixels from the left; below the
-// cups the best results across runs, with the button that clears them.
+// Where trophy `index` (from 0) of `count` stands: the first row at y 90 from x 10,
+// one trophy every 170 pixels; a trophy that would cross the window's right edge
+// opens the next row, one trophy height and a gap lower (at least one trophy per
+// row, however narrow the window). When the rows would run past the window's
+// bottom they move closer and overlap, later rows in front, so every trophy
+// keeps a visible part.
+TovVector2i TrophyPosition(int32_t index, int32_t count, TovVector2i trophySize, TovVector2i window);
+
+// One trophy picture per trophy won, in rows; without a trophy a short panel
+// says how to earn one. Below the cups the best results across runs, with the
+// button that clears them; the rows close up above that box.
 class TTrophiesScreen : public TScreen {
  public:
   void Load() override;
@@ -27,8 +40,14 @@ class TTrophiesScreen : public TScreen {
 
   TovSprite Trophy;
   TRecordsPanel Best;
+  // The panel's two lines while no trophy has been won.
+  TovTrueTypeFont EmptyTitleFont, EmptyHowFont;
 
  private:
+  void DrawTrophies();
+  void DrawEmptyHint();
+  TovVector2i CupSize() const;
+  TovVector2i CupsArea() const;
   // The top edge of the best results' box: below the cups.
   int32_t BestResultsTop() const;
   TStaticLayer Layer;

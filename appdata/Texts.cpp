@@ -45,6 +45,9 @@ const TLocalized Apply{"Uebernehmen", "Ok"};
 
 const TLocalized PointsPrefix{"Erspielte Punkte: ", "Points: "};
 const TLocalized TrophiesPrefix{"  Erspielte Trophäen: ", "  Trophies: "};
+const TLocalized NoTrophiesYet{"Noch keine Trophäe erspielt", "No trophies yet"};
+const TLocalized HowToEarnTrophy{"Unter Start warten vier Spiele: ein gutes Ergebnis bringt eine Trophäe.",
+                                 "Press Start and play a game: a good result wins a trophy."};
 
 const TLocalized Sights{"Touristen", "Tourists"};
 const TLocalized Nightlife{"Nachtleben", "Nightlife"};

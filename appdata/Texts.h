@@ -31,6 +31,8 @@ extern const TLocalized CreditsPrefix;
 extern const TLocalized FullscreenOn, FullscreenOff, Resolution800, Resolution1024, LowGraphicsOn,
     LowGraphicsOff, Apply;
 extern const TLocalized PointsPrefix, TrophiesPrefix;
+// The trophies screen before the first trophy: what it is and how to earn one.
+extern const TLocalized NoTrophiesYet, HowToEarnTrophy;
 extern const TLocalized Sights, Nightlife, Restaurants, Shops, Culture, Leisure;
 extern const TLocalized Businessman, Student, Family, Tourist, EatingOut, GoingOut;
 extern const TLocalized SearchPrompt, SearchHint, SearchFound, NothingFound;

@@ -20,7 +20,8 @@ constexpr int32_t kHintY = 95;
 // The panel keeps 2 pixels off the marker on either side.
 constexpr int32_t kPanelGap = 2;
 constexpr int32_t kLayoutWidth = 800, kLayoutHeight = 600;
-const TovRect kDetailArea{0, 0, 800, 600};
+// The whole detail picture: drawn for the largest window, a smaller one cuts it.
+const TovRect kDetailArea{0, 0, 0, 0};
 const TovColor kBlack{0, 0, 0};
 
 void SetUpFont(TovTrueTypeFont& font, int size, TovFontStyle style) {

@@ -54,6 +54,10 @@ void TCoinsGame::Update() {
   uint32_t now = Sources.Clock ? Sources.Clock() : LastClock;
   uint32_t delta = now - LastClock;
   LastClock = now;
+  if (IsWaiting) {
+    IsWaiting = !StartAsked();
+    return;
+  }
   if (!IsPaused && !IsFinished) {
     ReadSteering();
     // Never more than the rest of the round, however far the clock jumped.
@@ -66,6 +70,17 @@ void TCoinsGame::Update() {
   }
   TovSurface* display = Display();
   if (display && !IsFinished && display->KeyReleased[TovKey::P]) IsPaused = !IsPaused;
+}
+
+bool TCoinsGame::StartAsked() const {
+  TovSurface* display = Display();
+  if (!display) return false;
+  if (display->MouseReleased[TovMouseButton::Left] && display->Cursor.y > kHeaderBottom) return true;
+  for (int key = 0; key < TovSurface::KeyCount; ++key) {
+    if (!display->KeyReleased[key]) continue;
+    if (key != TovKey::Escape && key != TovKey::P && key != TovKey::W && key != TovKey::F) return true;
+  }
+  return false;
 }
 
 // Keys steer while one is held; the pointer steers again once it moves.
@@ -178,5 +193,6 @@ void TCoinsGame::Draw() {
   for (const TCatch& c : Catches)
     Panels.DrawCatch(MakeVector2i(c.At.x, c.At.y - kCatchRise * (Elapsed - c.Ms) / kCatchShowMs));
   Panels.DrawHud(Result, SecondsLeft());
+  if (IsWaiting) Panels.DrawStart();
   if (IsPaused) Panels.DrawPause();
 }

@@ -9,6 +9,10 @@
 // and the points offered to the best results (the panel says when they are a new best).
 // A round left early books nothing.
 //
+// A new game waits behind a start panel (what to do, 60 seconds) until the
+// player releases a key (not Escape, P, W or F, which belong to the shell and
+// the pause) or clicks below the header; its clock starts in the next frame.
+//
 // The clock and the random source come from outside, so a round can be played
 // in tests as fast as the code runs. The round advances in fixed steps of the
 // time the clock gave since the last frame; paused time does not count.
@@ -57,6 +61,7 @@ class TCoinsGame : public THostedGame {
   int32_t ElapsedMs() const { return Elapsed; }
   int32_t SecondsLeft() const;
   bool Paused() const { return IsPaused; }
+  bool Waiting() const { return IsWaiting; }
   bool Finished() const { return IsFinished; }
   bool ResultBooked() const { return Booked; }
   // The finished round's points beat the player's best so far.
@@ -71,6 +76,7 @@ class TCoinsGame : public THostedGame {
     int32_t Ms;  // round time of the catch
   };
 
+  bool StartAsked() const;
   void ReadSteering();
   void Step();
   void SpawnDue();
@@ -93,7 +99,7 @@ class TCoinsGame : public THostedGame {
   int32_t Elapsed = 0;   // round time simulated so far
   int32_t Pending = 0;   // clock time not yet simulated (less than a step)
   uint32_t LastClock = 0;
-  bool IsPaused = false, IsFinished = false, Booked = false, IsNewBest = false;
+  bool IsWaiting = true, IsPaused = false, IsFinished = false, Booked = false, IsNewBest = false;
 
   double Mascot = 0;  // left edge
   // Steering of this frame: -1, 0 or +1 by the keys, else the pointer's target.

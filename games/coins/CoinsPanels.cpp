@@ -35,6 +35,8 @@ TCoinsPanels::TCoinsPanels(TCoinsArt& art) : Art(art), Catch("+" + std::to_strin
   for (TovTrueTypeFont& font : ResultFonts) SetUpCoinsFont(font, art.Font);
   SetUpCoinsFont(NewBestFont, art.Font);
   NewBestFont.SetColor(kNewBestColor);
+  for (TovTrueTypeFont& font : StartFonts) SetUpCoinsFont(font, art.Font);
+  for (int i = 0; i < kStartLineCount; ++i) StartTexts[i] = kStartLines[i];
 }
 
 void TCoinsPanels::DrawHud(const TCoinsResult& result, int32_t secondsLeft) {
@@ -49,8 +51,36 @@ void TCoinsPanels::DrawHud(const TCoinsResult& result, int32_t secondsLeft) {
 
 void TCoinsPanels::DrawPause() {
   int32_t centre = CoinsRules::kFieldWidth / 2, width = PauseText.MeasureWidth(Pause);
-  DrawScreenBox(centre - 70, 280, centre + 70, 320, kBlack, kResultAlpha);
+  DrawScreenBox(centre - width / 2 - 20, 280, centre + width / 2 + 20, 320, kBlack, kResultAlpha);
   Write(PauseText, centre - width / 2, 290, Pause);
+}
+
+// The title, the three rules (walking, catching, time) and how to start, with
+// a gap before the last line.
+const char* const TCoinsPanels::kStartLines[kStartLineCount] = {
+    "Münzsammler",
+    "Laufen Sie mit den Pfeiltasten oder mit der Maus.",
+    "Fangen Sie die fallenden Münzen!",
+    "Sie haben 60 Sekunden Zeit. P hält das Spiel an.",
+    "Taste drücken oder klicken: Los geht's!",
+};
+
+void TCoinsPanels::DrawStart() {
+  const TovRect& a = kStartArea;
+  constexpr int32_t kLineY[kStartLineCount] = {20, 75, 105, 135, 195};
+  DrawScreenBox(a.x, a.y, a.x + a.w, a.y + a.h, kBlack, kResultAlpha);
+  for (int i = 0; i < kStartLineCount; ++i) {
+    const std::string& line = StartTexts[i];
+    if (StartWidths[i] < 0) StartWidths[i] = StartFonts[i].MeasureWidth(line);
+    const int32_t width = StartWidths[i];
+    int32_t x = a.x + (a.w - width) / 2;
+    if (i == 0) {  // the coin icon leads the title
+      Art.CoinIcon.Position = MakeVector2i(x - 20, a.y + kLineY[0] - 6);
+      Art.CoinIcon.Draw();
+      x += 20;
+    }
+    Write(StartFonts[i], x, a.y + kLineY[i], line);
+  }
 }
 
 void TCoinsPanels::DrawCatch(const TovVector2i& at) { Write(CatchText, at.x, at.y, Catch); }

@@ -27,10 +27,18 @@ class TCoinsPanels {
   void DrawHud(const TCoinsResult& result, int32_t secondsLeft);
   // The pause sign in the middle of the field.
   void DrawPause();
+  // Before the round: what to do and how to start, in the middle of the field.
+  void DrawStart();
   // "+50" with its top-left corner at the point.
   void DrawCatch(const TovVector2i& at);
   // The end panel, centred on the window; `newBest` adds the "new best" line.
   void DrawResult(const TCoinsResult& result, bool newBest = false);
+
+  // The start panel's box: (160, 200) to (640, 440) of the field, below the round's panel.
+  static constexpr TovRect kStartArea{160, 200, 480, 240};
+  // The start panel's lines, top to bottom.
+  static constexpr int kStartLineCount = 5;
+  static const char* const kStartLines[kStartLineCount];
 
   // The panel's box of a running round: (590, 90) to (790, 190).
   static constexpr TovRect kHudArea{590, 90, 200, 100};
@@ -51,8 +59,11 @@ class TCoinsPanels {
   TCoinsArt& Art;
   TovTrueTypeFont CoinsText, PointsText, TimeText, PauseText, CatchText;
   TNumberLine CoinsLine{"x ", ""}, PointsLine{"Punkte: ", ""}, TimeLine{"Zeit: ", " s"};
-  const std::string Pause = "Pause", Catch;
+  const std::string Pause = "Pause – weiter mit P", Catch;
   TovTrueTypeFont ResultFonts[4], NewBestFont;
+  TovTrueTypeFont StartFonts[kStartLineCount];
+  std::string StartTexts[kStartLineCount];  // made once: a frame allocates nothing
+  int32_t StartWidths[kStartLineCount] = {-1, -1, -1, -1, -1};  // measured at the first draw
   TNumberLine ResultCoins{"Münzen gesammelt: ", ""}, ResultPoints{"Punkte: ", ""};
   int32_t RankFor = -1;
   std::string RankLine;

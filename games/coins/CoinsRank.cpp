@@ -1,17 +1,17 @@
 #include "games/coins/CoinsRank.h"
 
 namespace {
-// Highest first. A round brings 77 to 82 coins. Simulated over 20 rounds: a
-// player who always walks under the coin nearest the ground catches every one;
-// one who looks up only every 0.4 s catches 68 to 78, every 0.8 s 37 to 49; one
-// who stands still catches 6 to 14, and one who runs after the newest coin
-// instead of the lowest 10 to 20. The top rank asks for nearly every coin
-// (about seven in eight), the lowest for about half: attention is rewarded,
-// standing about or chasing the wrong coin is not.
+// Highest first. A round brings 77 to 82 coins. Chosen from simulated players,
+// 100 seeded rounds each with the real game code (coins_players_test): one who
+// never moves catches 4 to 18 (median 9); a child who reacts 300 ms late and
+// moves the pointer at most 200 pixels a second catches 19 to 38 (median 30);
+// a perfect tracker, always under the coin nearest the ground, 77 to 82. The
+// lowest rank sits above every passive round and below most of the child's, the
+// middle one above the child's best, the top one below the tracker's worst.
 const TCoinsRank kRanks[] = {
     {70, "Ihr Rang: Goldfänger"},
-    {55, "Ihr Rang: Schatzsucher"},
-    {40, "Ihr Rang: Münzsammler"},
+    {48, "Ihr Rang: Schatzsucher"},
+    {26, "Ihr Rang: Münzsammler"},
 };
 const char* const kNoTrophy = "Sie haben leider keine Trophäe erspielt.";
 }  // namespace

@@ -30,6 +30,12 @@ constexpr uint8_t kHudAlpha = 160, kResultAlpha = 192;
 // Rank thresholds in points: more than these earns the rank.
 constexpr int32_t kPathfinder = 750, kColumbus = 1000, kTracker = 1250;
 
+// The pause sign: a dark box across the middle of the field, its own font line
+// after the panel's two and the end panel's four.
+constexpr int32_t kPauseCentreX = 400, kPauseTop = 280;
+constexpr size_t kPauseLine = 6;
+const char* const kPauseText = "Pause – weiter mit P";
+
 const char* const kNoLevelText = "Das Level konnte nicht geladen werden.";
 }  // namespace
 
@@ -243,7 +249,18 @@ void TGame::Draw() {
     DrawResult();
   } else {
     DrawHud();
+    if (Paused) DrawPauseSign();
   }
+}
+
+// The same sign as the coin collector's, in the middle of the 800 x 600 field.
+void TGame::DrawPauseSign() {
+  static const std::string text = kPauseText;  // made once: a frame allocates nothing
+  TovTrueTypeFont& line = LineFont(kPauseLine);
+  const int32_t width = line.MeasureWidth(text);
+  DrawScreenBox(kPauseCentreX - width / 2 - 20, kPauseTop, kPauseCentreX + width / 2 + 20, kPauseTop + 40, kBlack,
+                kResultAlpha);
+  line.DrawText({kPauseCentreX - width / 2, kPauseTop + 10}, text, TovAlign::None, TovAlign::None);
 }
 
 void TGame::DrawNoLevel() {

@@ -57,6 +57,8 @@ class TGame {
   void DrawHud();
   // The end panel with the rank; books the result into the profile once per run.
   void DrawResult();
+  // Over a paused run, from its first frame: "Pause" and how to go on.
+  void DrawPauseSign();
 
   // The millisecond clock the ticks follow; SDL's tick count unless a test
   // installs its own. Re-bases the ticks.

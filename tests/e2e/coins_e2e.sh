@@ -12,6 +12,8 @@ e2e_click 400 368   # Coins
 e2e_screenshot coins_start
 [ "$(e2e_pixel coins_start 400 300)" != "$menu" ] || e2e_fail "the Coins button did not open the game"
 # The mascot starts in the middle of the ground; walking right leaves that place.
+# The start panel waits for a key.
+e2e_key space
 before=$(e2e_pixel coins_start 400 530)
 xdotool keydown Right; sleep 0.8; xdotool keyup Right; sleep 0.2
 e2e_screenshot coins_walked

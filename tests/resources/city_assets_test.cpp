@@ -161,7 +161,7 @@ TEST_F(CityData, MapPicturesLoadWithTheLayoutsTheMapUses) {
   SurfacePtr panorama = Load("images/panorama.jpg");
   ASSERT_TRUE(panorama);
   EXPECT_GT(panorama->w, 800);
-  EXPECT_EQ(panorama->h, 600);
+  EXPECT_EQ(panorama->h, 768);  // covers the large window too
   std::set<std::string> checked;
   for (const MapPointData& p : Points()) {
     // The whole marker lies on the map picture.
@@ -172,8 +172,8 @@ TEST_F(CityData, MapPicturesLoadWithTheLayoutsTheMapUses) {
     if (!p.image2.empty() && checked.insert(p.image2).second) {
       SurfacePtr detail = Load("data/" + p.image2);
       ASSERT_TRUE(detail) << p.image2;
-      EXPECT_EQ(detail->w, 800) << p.image2;
-      EXPECT_EQ(detail->h, 600) << p.image2;
+      EXPECT_EQ(detail->w, 1024) << p.image2;  // drawn for the large window
+      EXPECT_EQ(detail->h, 768) << p.image2;
     }
     ASSERT_FALSE(p.image.empty()) << p.title;
     if (!checked.insert(p.image).second) continue;
@@ -202,7 +202,7 @@ TEST_F(CityData, MarkersDoNotCoverEachOther) {
 }
 
 TEST_F(CityData, QuizHasEnoughWellFormedQuestions) {
-  ASSERT_GE(Items().size(), 30u);
+  ASSERT_GE(Items().size(), 60u);
   int pictures = 0;
   std::set<std::string> pictureNames;
   for (const QuizItem& q : Items()) {
@@ -224,7 +224,7 @@ TEST_F(CityData, QuizHasEnoughWellFormedQuestions) {
           << question;
     }
   }
-  EXPECT_GE(pictures, 10);
+  EXPECT_GE(pictures, 20);
   EXPECT_EQ(pictureNames.size(), 5u) << "every landmark picture is asked about";
   // The picture a name selects, as the quiz maps it; drawn at (320, 85) above the
   // title strip at y 270.
@@ -236,6 +236,21 @@ TEST_F(CityData, QuizHasEnoughWellFormedQuestions) {
     ASSERT_TRUE(picture) << file;
     EXPECT_LE(85 + picture->h, 270) << file;
     EXPECT_LE(320 + picture->w, 800) << file;
+  }
+}
+
+// One answer placement holds for a whole quiz, so a place that held most solutions
+// would give the game away: each of the four places holds 20 to 30 % of them.
+TEST_F(CityData, QuizSolutionsSpreadOverTheFourAnswerPlaces) {
+  int perPlace[4] = {0, 0, 0, 0};
+  for (const QuizItem& q : Items()) {
+    auto at = std::find(q.answers.begin(), q.answers.end(), q.attributes[2]);
+    if (at != q.answers.end() && at - q.answers.begin() < 4) ++perPlace[at - q.answers.begin()];
+  }
+  const double total = static_cast<double>(Items().size());
+  for (int place = 0; place < 4; ++place) {
+    EXPECT_GE(perPlace[place] / total, 0.20) << "answer place " << place;
+    EXPECT_LE(perPlace[place] / total, 0.30) << "answer place " << place;
   }
 }
 

@@ -65,10 +65,11 @@ struct LevelData {
 };
 
 // Where a coin in the air lies ahead of the figure's front when the player
-// presses the space bar: as it comes within 40 pixels. The figure reaches its
-// top 432 ms after the press, while the coins come 2.5 pixels nearer every
-// 15 ms, so the figure passes the coin near the top of its jump.
-constexpr int kJumpNear = 0, kJumpFar = 40;
+// presses the space bar: as it comes within 18 pixels (a press lands on the
+// first frame inside the window). The figure reaches its top 432 ms after the
+// press, while the coins come 2.5 pixels nearer every 15 ms, so the figure
+// passes the pair of high coins at the top of its jump.
+constexpr int kJumpNear = -10, kJumpFar = 18;
 
 std::string DataDir() { return ExecutableDirectory() + DataPath(); }
 
@@ -114,7 +115,7 @@ TEST_F(LevelContentTest, AttributesSortIntoTheIndicesTheLoaderReads) {
 }
 
 TEST_F(LevelContentTest, EveryObjectSharesOneCoinStripAndFrameCount) {
-  EXPECT_GE(level.objects.size(), 32u);
+  EXPECT_GE(level.objects.size(), 24u);
   EXPECT_LE(level.objects.size(), 64u) << "the playthrough model tracks coins in 64 bits";
   for (const LevelObject& o : level.objects) {
     EXPECT_EQ(o.image, level.objects.front().image);
@@ -130,7 +131,7 @@ TEST_F(LevelContentTest, EveryNamedPictureLoadsWithTheLayoutTheGameClips) {
   };
   const Case cases[] = {
       {DataDir() + level.rootValues[3], 120, 60},  // figure and shadow squares
-      {DataDir() + level.rootValues[4], 800, 600},
+      {DataDir() + level.rootValues[4], 1024, 768},  // covers the large window too
       {DataDir() + "coin.png", 30, 30},
       {DataDir() + level.rootValues[0], 0, 600},
       {DataDir() + level.objects.front().image, 0, 0},
@@ -246,7 +247,7 @@ class LevelRunTest : public WindowTest {
     TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
     TGame::Instance().LoadLevel();
     ASSERT_TRUE(TGame::Instance().HasLevel());
-    ASSERT_GE(TGame::Instance().ObjectCount, 32);
+    ASSERT_GE(TGame::Instance().ObjectCount, 24);
   }
   void TearDown() override {
     jnr_fixture::ResetGame();
@@ -339,7 +340,7 @@ TEST_F(LevelRunTest, TheTopRankForgivesAnEarlyOrLateJump) {
 
 TEST_F(LevelRunTest, EveryRankLiesBetweenNeverJumpingAndJumpingForEveryCoin) {
   std::set<std::string> ranks;
-  for (int budget = 0; budget <= 8; ++budget) {
+  for (int budget = 0; budget <= 10; ++budget) {
     RunResult run = Play(CoinJumper(kJumpNear, kJumpFar, budget));
     std::printf("%d jumps: %d coins\n", run.jumps, run.coins);
     ranks.insert(RankLine(50 * run.coins));

@@ -83,7 +83,7 @@ void PrintTo(const Sheet& sheet, std::ostream* os) { *os << sheet.file; }
 const std::vector<Sheet>& Sheets() {
   static const std::vector<Sheet> sheets = {
       {"images/logo.png", 504, 124, {{0, 0, 220, 124}, {220, 0, 142, 80}, {362, 0, 142, 80}}, true},
-      {"images/background.jpg", 1600, 600, Grid(2, 1, 800, 600), false},
+      {"images/background.jpg", 2048, 768, Grid(2, 1, 1024, 768), false},
       {"images/header.png", 1024, 80, Grid(1, 1, 1024, 80), false},
       {"images/button.png", 312, 37, Grid(2, 1, 156, 37), false},
       {"images/button_s.png", 210, 50, Grid(2, 2, 105, 25), false},

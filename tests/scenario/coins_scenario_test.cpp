@@ -4,6 +4,7 @@
 // to its end panel, booked once; a round left early books nothing. Saves
 // screenshots of a round in progress, a catch and the end panel.
 #include <cstdlib>
+#include <ostream>
 
 #include "appdata/Profile.h"
 #include "appdata/Records.h"
@@ -20,14 +21,16 @@ class CoinsScenario : public ScenarioTest {
     ScenarioTest::SetUp();
     OverrideTicks([this] { return now; });
   }
-  // Start, games menu, Coins: the round begins on the fake clock.
-  void EnterGame() {
+  // Start, games menu, Coins, and past the start panel with space: the round
+  // begins on the fake clock.
+  void EnterGame(bool pastStartPanel = true) {
     Start();
     Profile().Points = 420;
     Profile().Trophies = 3;
     ClickAt(kButtonX, ButtonY(200));
     std::srand(17);  // the platform generator the round draws from
     ClickAt(kButtonX, ButtonY(350));
+    if (pastStartPanel) Key(SDLK_SPACE);
   }
   TCoinsGame* Game() const { return dynamic_cast<TCoinsGame*>(Shell().RunningGame.get()); }
   // Frames of the given length; the pointer follows the coin nearest the ground.
@@ -66,6 +69,45 @@ INSTANTIATE_TEST_SUITE_P(ByBackOrEscape, CoinsLeave, ::testing::Values(false, tr
                            return std::string(info.param ? "Escape" : "BackButton");
                          });
 
+// The panel tells what to do; the clock stands until a key or a click below the
+// header (the click that opened the game does not count).
+struct StartCase {
+  const char* name;
+  SDLKey key;          // released, unless SDLK_UNKNOWN
+  int clickX, clickY;  // a click when the key is SDLK_UNKNOWN
+  bool starts;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class CoinsStart : public CoinsScenario, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CoinsStart, TheRoundWaitsBehindItsStartPanelForAKeyOrAClick) {
+  const StartCase& c = GetParam();
+  EnterGame(false);
+  ASSERT_NE(Game(), nullptr);
+  Play(20, 500, false);
+  EXPECT_TRUE(Game()->Waiting());
+  EXPECT_EQ(Game()->ElapsedMs(), 0);
+  EXPECT_TRUE(Game()->Falling().empty());
+  if (c.starts && c.key == SDLK_SPACE) Screenshot("coins_game_start_panel");
+  if (c.key != SDLK_UNKNOWN)
+    Key(c.key);
+  else
+    ClickAt(c.clickX, c.clickY);
+  EXPECT_EQ(Game()->Waiting(), !c.starts);
+  Play(10, 100, false);
+  EXPECT_EQ(Game()->ElapsedMs() > 0, c.starts);
+  EXPECT_FALSE(Game()->Paused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CoinsStart,
+                         ::testing::Values(StartCase{"Space", SDLK_SPACE, 0, 0, true},
+                                           StartCase{"CursorKey", SDLK_LEFT, 0, 0, true},
+                                           StartCase{"ClickOnTheField", SDLK_UNKNOWN, 400, 300, true},
+                                           StartCase{"P", SDLK_p, 0, 0, false},
+                                           StartCase{"ClickOnTheHeader", SDLK_UNKNOWN, 300, 40, false}));
+
 TEST_F(CoinsScenario, CursorKeysAndPWorkThroughTheProgram) {
   EnterGame();
   int32_t start = Game()->MascotX();
@@ -93,7 +135,7 @@ TEST_F(CoinsScenario, AWholeRoundEndsOnItsPanelAndIsBookedOnce) {
   Screenshot("coins_game_end_panel");
   int32_t score = Game()->Score();
   EXPECT_EQ(Profile().Points, 420 + score);
-  EXPECT_EQ(Profile().Trophies, 3 + (Game()->CoinsCaught() >= 40 ? 1 : 0));
+  EXPECT_EQ(Profile().Trophies, 3 + (Game()->CoinsCaught() >= 26 ? 1 : 0));
   EXPECT_TRUE(Game()->NewBest());
   EXPECT_EQ(Records().Best(TRecordGame::CoinsCollector).Value, score);
   ClickAt(kBackX, kBackY);

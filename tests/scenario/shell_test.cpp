@@ -315,15 +315,6 @@ TEST_F(Shell, EnglishResolutionCaptionsKeepTheirSpelling) {
   EXPECT_EQ(program->SettingsScreen.Apply.Caption, "Ok");
 }
 
-TEST_F(Shell, TrophiesStandEvery170PixelsPastTheRightEdge) {
-  Profile().Trophies = 6;
-  Start();
-  Main(300);
-  Frames(1);
-  EXPECT_EQ(program->TrophiesScreen.Trophy.Position.x, 10 + 170 * 5);
-  EXPECT_EQ(program->TrophiesScreen.Trophy.Position.y, 90);
-}
-
 TEST_F(Shell, FinishedGamesAreFreedInTheFirstFrameAwayFromTheGameScreen) {
   Start();
   Main(200);

@@ -23,6 +23,7 @@ class CoinsRoundTest : public WindowTest {
                                    return std::uniform_int_distribution<int32_t>(0, bound - 1)(rng);
                                  }};
     game = std::make_unique<TCoinsGame>(sources);
+    if (started) TapKey(TovKey::Space);
   }
   // The clock moves on by ms, then one frame runs with the player's input.
   // Without drawing only the round's rules run (whole rounds in milliseconds).
@@ -44,6 +45,8 @@ class CoinsRoundTest : public WindowTest {
     for (int guard = 0; !game->Finished() && guard < 100000; ++guard) Frame(frameMs, player, draw);
   }
 
+  // NewRound passes the start panel with a tap of space.
+  bool started = true;
   uint32_t now = 123456;
   std::mt19937 rng;
   std::unique_ptr<TCoinsGame> game;

@@ -13,10 +13,10 @@ TEST(CoinsRank, ThresholdsByCoins) {
   };
   const Case cases[] = {
       {0, "Sie haben leider keine Trophäe erspielt.", false},
-      {39, "Sie haben leider keine Trophäe erspielt.", false},
-      {40, "Ihr Rang: Münzsammler", true},
-      {54, "Ihr Rang: Münzsammler", true},
-      {55, "Ihr Rang: Schatzsucher", true},
+      {25, "Sie haben leider keine Trophäe erspielt.", false},
+      {26, "Ihr Rang: Münzsammler", true},
+      {47, "Ihr Rang: Münzsammler", true},
+      {48, "Ihr Rang: Schatzsucher", true},
       {69, "Ihr Rang: Schatzsucher", true},
       {70, "Ihr Rang: Goldfänger", true},
       {500, "Ihr Rang: Goldfänger", true},
@@ -25,7 +25,7 @@ TEST(CoinsRank, ThresholdsByCoins) {
     EXPECT_EQ(CoinsRankLine(c.coins), c.line) << c.coins;
     EXPECT_EQ(CoinsRankWinsTrophy(c.coins), c.trophy) << c.coins;
   }
-  EXPECT_EQ(CoinsLowestRank(), 40);
+  EXPECT_EQ(CoinsLowestRank(), 26);
   EXPECT_EQ(CoinsTopRank(), 70);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/JumpAndRunFixture.h"
+#include "framework/Pixels.h"
 #include "framework/TovKeys.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/jumpnrun/TickClock.h"
@@ -233,9 +234,16 @@ TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
   THostedJumpAndRun hosted;
   EXPECT_TRUE(Game().Paused);
   EXPECT_EQ(Pos(Game().Level->Position), Pos({0, 0}));
+  // The pause sign's dark box in the middle of the field, above its text.
+  auto signShown = [this] {
+    Uint8 r, g, b;
+    SDL_GetRGB(GetPixel(display->Screen, 400, 283), display->Screen->format, &r, &g, &b);
+    return r < 60 && g < 60 && b < 60;
+  };
   int betweens = 0;
   for (int f = 0; f < 10; ++f) {
     hosted.Frame([&betweens] { ++betweens; });
+    EXPECT_TRUE(signShown()) << "frame " << f;
     display->Flip();
     Pass(16);
   }
@@ -245,6 +253,7 @@ TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
   Frames(3);
   EXPECT_FALSE(Game().Paused);
   EXPECT_LT(Game().Level->Position.x, 0);
+  EXPECT_FALSE(signShown());
 }
 
 // Left in mid-air, the jump has landed by the time the player comes back.

@@ -14,8 +14,11 @@
 
 namespace Details {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+// Drawn for the 1024 x 768 window; the scene and its card stand in the top-left
+// 800 x 600, which the small window shows, and sky, ground, walls and water run
+// on to the picture's edges.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
 constexpr double kGround = 470;  // ground line of the outdoor scenes
 constexpr double kSceneCx = 270;  // centre of the scene left of the card
 

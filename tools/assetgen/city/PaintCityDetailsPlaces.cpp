@@ -190,10 +190,10 @@ void Jazzkeller(Canvas& c) {
                  {{0, Rgb{0.45, 0.6, 0.95}, 0.75}, {1, Rgb{0.3, 0.4, 0.8}, 0.0}});
   cairo_fill(cr);
   // The stage: wooden planks with a lit front edge.
-  FillRect(cr, 0, 470, kWidth, 130, Mix(Palette::Terracotta, Palette::Slate, 0.55));
+  FillRect(cr, 0, 470, kWidth, kHeight - 470, Mix(Palette::Terracotta, Palette::Slate, 0.55));
   SetSource(cr, Mix(Palette::Terracotta, Palette::Slate, 0.7));
   cairo_set_line_width(cr, 2);
-  for (double y = 490; y < 600; y += 22) {
+  for (double y = 490; y < kHeight; y += 22) {
     cairo_move_to(cr, 0, y);
     cairo_line_to(cr, kWidth, y);
   }
@@ -311,7 +311,7 @@ void Stadtgarten(Canvas& c) {
   cairo_t* cr = c.cr();
   PaintSky(cr, 0, 0, kWidth, 330, 26);
   PaintHills(cr, 0, 330, kWidth, 60, 26);
-  PaintGround(cr, 0, 330, kWidth, 270);
+  PaintGround(cr, 0, 330, kWidth, kHeight - 330);
   for (int i = 0; i < 6; ++i) DrawTree(cr, 20 + i * 100, 350 + (i % 2) * 10, 150 + (i % 3) * 20, 40 + i);
   EllipsePath(cr, 230, 480, 200, 60);  // the Schwanenteich
   FillOutlined(cr, Mix(Palette::River, Palette::White, 0.3), Palette::River, 3);

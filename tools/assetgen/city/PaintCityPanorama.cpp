@@ -1,4 +1,4 @@
-// The panorama (images/panorama.jpg, 3200 x 600): the old town seen from the
+// The panorama (images/panorama.jpg, 3200 x 768): the old town seen from the
 // south bank across the Velm, west on the left. The landmarks stand in the order
 // they have on the map from west to east, each with a small name tag. The top 80
 // rows lie under the game's header, so the tags start below them.
@@ -12,7 +12,8 @@
 
 namespace {
 constexpr int kWidth = 3200;
-constexpr int kHeight = 600;
+constexpr int kHeight = 768;     // the large window's height; the small one sees the top 600
+constexpr double kViewBottom = 600;
 constexpr double kQuay = 440;   // foot of the old town on the north bank
 constexpr double kBank = 535;   // near (south) bank, where the viewer stands
 
@@ -76,7 +77,7 @@ void NearBank(cairo_t* cr) {
   cairo_fill(cr);
   for (double x = 10; x < kWidth; x += 36) cairo_rectangle(cr, x, kBank + 22, 3, 40);
   cairo_fill(cr);
-  for (double x : {150.0, 700.0, 1250.0, 2050.0, 2500.0, 3050.0}) DrawTree(cr, x, kHeight + 30, 150, static_cast<uint32_t>(x));
+  for (double x : {150.0, 700.0, 1250.0, 2050.0, 2500.0, 3050.0}) DrawTree(cr, x, kViewBottom + 30, 150, static_cast<uint32_t>(x));
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 // background.jpg: the main menu's view of Dererozi on the left half, a washed
-// out city-map paper for every other screen on the right half.
+// out city-map paper for every other screen on the right half. Each half is
+// drawn for the largest window, 1024 x 768; a smaller window shows the middle
+// 800 pixels of a half (x 112 to 912) from its top, so the menu panel stands
+// over the same part of the picture at both sizes.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -13,10 +16,12 @@
 using namespace UiArt;
 
 namespace {
-constexpr int kHalf = 800, kHeight = 600;
+constexpr int kHalf = 1024, kHeight = 768;
+// What an 800 x 600 window shows of a half: from x 112, the top 600 pixels.
+constexpr double kView = (kHalf - 800) / 2, kViewHeight = 600;
 // The menu panel (black, translucent) covers the middle; the landmarks stand
-// left and right of it so none hides behind it.
-constexpr double kPanelLeft = 312, kPanelRight = 488;
+// left and right of it, inside the small window's view, so none hides behind it.
+constexpr double kPanelLeft = kView + 312, kPanelRight = kView + 488;
 constexpr double kHorizon = 430, kRiverTop = 478;
 
 void Sky(cairo_t* cr) {
@@ -24,15 +29,17 @@ void Sky(cairo_t* cr) {
   VerticalGradient(cr, 60, kHorizon, Lighter(Palette::River, 0.35), Lighter(Palette::Cream, 0.3));
   cairo_fill(cr);
   // Sun with a soft glow, low over the right bank.
-  RadialGradient(cr, 650, 170, 10, 650, 170, 120,
+  RadialGradient(cr, kView + 650, 170, 10, kView + 650, 170, 120,
                  {{0, Rgb{1, 0.93, 0.75}, 0.9}, {1, Rgb{1, 0.93, 0.75}, 0}});
   cairo_paint(cr);
-  cairo_arc(cr, 650, 170, 30, 0, 2 * M_PI);
+  cairo_arc(cr, kView + 650, 170, 30, 0, 2 * M_PI);
   SetSource(cr, Lighter(Palette::Ochre, 0.6));
   cairo_fill(cr);
-  const double clouds[][3] = {{110, 140, 1.0}, {300, 110, 0.8}, {520, 230, 0.7}, {740, 120, 0.6}, {60, 260, 0.6}};
+  // The first five float over the small window's view, the last two in the margins.
+  const double clouds[][3] = {{110, 140, 1.0}, {300, 110, 0.8}, {520, 230, 0.7}, {740, 120, 0.6},
+                              {60, 260, 0.6},  {-80, 90, 0.7},  {860, 200, 0.75}};
   for (const auto& c : clouds) {
-    double x = c[0], y = c[1], s = c[2];
+    double x = kView + c[0], y = c[1], s = c[2];
     RoundedPath(cr, x - 22 * s, y, 100 * s, 22 * s, 11 * s);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y + 4 * s, 20 * s, 0, 2 * M_PI);
@@ -81,8 +88,8 @@ void Landmarks(cairo_t* cr) {
       x += w + gap;
     }
   };
-  place(left, 2, 6, kPanelLeft - 6);
-  place(right, 3, kPanelRight + 6, kHalf - 6);
+  place(left, 2, kView + 6, kPanelLeft - 6);
+  place(right, 3, kPanelRight + 6, kView + 800 - 6);
 }
 
 void RiverBank(cairo_t* cr) {
@@ -90,13 +97,15 @@ void RiverBank(cairo_t* cr) {
   TownRow(cr, -8, kHalf + 8, kRiverTop - 4, 0.66, 21, true);
   FillRect(cr, 0, kRiverTop - 6, kHalf, 8, Mix(Palette::Cream, Palette::Slate, 0.35));
   cairo_rectangle(cr, 0, kRiverTop + 2, kHalf, kHeight - kRiverTop);
-  // Dark enough at the bottom for the white credits line drawn over it.
-  VerticalGradient(cr, kRiverTop, kHeight, Palette::River, Mix(Palette::River, Palette::Slate, 0.7));
+  // Dark enough from y 550 down for the white credits line drawn over it (40
+  // pixels above the window's bottom at either size); the gradient holds its
+  // last colour below the small window's bottom.
+  VerticalGradient(cr, kRiverTop, kViewHeight, Palette::River, Mix(Palette::River, Palette::Slate, 0.7));
   cairo_fill(cr);
   SetSource(cr, Palette::White, 0.35);
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 52; ++i) {
     double x = Hash01(i, 0, 77) * kHalf, y = kRiverTop + 12 + Hash01(i, 1, 77) * 60;
     double len = 10 + 20 * Hash01(i, 2, 77);
     cairo_move_to(cr, x, y);
@@ -123,12 +132,15 @@ void PaperHalf(cairo_t* cr) {
   cairo_translate(cr, kHalf, 0);
   cairo_rectangle(cr, 0, 0, kHalf, kHeight);
   cairo_clip(cr);
+  // Designed on an 800 x 600 sheet, drawn 1.28 times as large to fill the half.
+  cairo_scale(cr, double(kHalf) / 800, double(kHeight) / 600);
+  constexpr int kSheetWidth = 800, kSheetHeight = 600;
   // Side streets as a slightly skewed grid; the gaps between them are blocks.
-  FillRect(cr, 0, 0, kHalf, kHeight, Mix(Palette::Cream, Palette::Ochre, 0.22));
+  FillRect(cr, 0, 0, kSheetWidth, kSheetHeight, Mix(Palette::Cream, Palette::Ochre, 0.22));
   cairo_save(cr);
-  cairo_translate(cr, kHalf / 2, kHeight / 2);
+  cairo_translate(cr, kSheetWidth / 2, kSheetHeight / 2);
   cairo_rotate(cr, 0.16);
-  cairo_translate(cr, -kHalf / 2 - 80, -kHeight / 2 - 80);
+  cairo_translate(cr, -kSheetWidth / 2 - 80, -kSheetHeight / 2 - 80);
   // Parks spanning two by two blocks, dotted with trees.
   for (int by = 0; by < 8; ++by)
     for (int bx = 0; bx < 9; ++bx) {
@@ -149,12 +161,12 @@ void PaperHalf(cairo_t* cr) {
   for (int i = 0; i < 20; ++i) {
     double x = i * 52 + 6 * Hash01(i, 0, 5);
     cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x + 10 * std::sin(i * 1.3), kHeight + 160);
+    cairo_line_to(cr, x + 10 * std::sin(i * 1.3), kSheetHeight + 160);
   }
   for (int i = 0; i < 17; ++i) {
     double y = i * 48 + 5 * Hash01(i, 1, 5);
     cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, kHalf + 160, y + 12 * std::sin(i * 0.9));
+    cairo_line_to(cr, kSheetWidth + 160, y + 12 * std::sin(i * 0.9));
   }
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -179,7 +191,7 @@ void PaperHalf(cairo_t* cr) {
     }
   }
   // Wash everything out and darken the rim a little.
-  FillRect(cr, 0, 0, kHalf, kHeight, Palette::Cream, 0.55);
+  FillRect(cr, 0, 0, kSheetWidth, kSheetHeight, Palette::Cream, 0.55);
   RadialGradient(cr, 400, 330, 250, 400, 330, 560,
                  {{0, Rgb{0, 0, 0}, 0}, {1, Rgb{0.18, 0.2, 0.25}, 0.35}});
   cairo_paint(cr);

@@ -1,5 +1,8 @@
 // The jump'n'run's far backdrop: sky, sun, clouds and the hills around
 // Dererozi. It never scrolls; the level picture's transparent sky shows it.
+// The game's layout is the window's top-left 800 x 600; the picture is drawn for
+// a 1024 x 768 window, the hills and woods running on to its right and bottom
+// edges, so the small window sees the same picture as before, cut at 800 x 600.
 #include <cmath>
 
 #include "kit/AssetRegistry.h"
@@ -9,6 +12,8 @@
 #include "kit/Gradient.h"
 
 namespace {
+constexpr int kWidth = 1024, kHeight = 768;
+
 void Sky(Canvas& c) {
   cairo_t* cr = c.cr();
   Rgb top = Mix(Palette::River, Palette::White, 0.25);
@@ -51,17 +56,17 @@ void Cloud(cairo_t* cr, double x, double y, double s) {
 // One range of rolling hills: a smooth ridge through seeded control heights.
 void Hills(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
   Random rnd(seed);
-  cairo_move_to(cr, 0, 600);
+  cairo_move_to(cr, 0, kHeight);
   double prevX = -100, prevY = base - amp * rnd.Unit();
   cairo_line_to(cr, prevX, prevY);
-  for (double x = 60; x <= 960; x += 160) {
+  for (double x = 60; x <= kWidth + 160; x += 160) {
     double y = base - amp * rnd.Unit();
     double mx = (prevX + x) / 2;
     cairo_curve_to(cr, mx, prevY, mx, y, x, y);
     prevX = x;
     prevY = y;
   }
-  cairo_line_to(cr, 960, 600);
+  cairo_line_to(cr, kWidth + 160, kHeight);
   cairo_close_path(cr);
   SetSource(cr, colour);
   cairo_fill(cr);
@@ -71,13 +76,13 @@ void Hills(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
 void Trees(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
   Random rnd(seed);
   cairo_new_path(cr);
-  for (double x = -10; x < 820;) {
+  for (double x = -10; x < kWidth + 20;) {
     double r = rnd.Range(7, 13);
     double y = base + amp * (0.5 + 0.5 * std::sin(x / 97.0 + seed)) + rnd.Range(-4, 4);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     cairo_new_sub_path(cr);
-    cairo_rectangle(cr, x - r, y, 2 * r, 600 - y);
+    cairo_rectangle(cr, x - r, y, 2 * r, kHeight - y);
     x += r * rnd.Range(0.9, 1.4);
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -88,13 +93,14 @@ void Trees(cairo_t* cr, uint32_t seed, double base, double amp, Rgb colour) {
 
 REGISTER_PAINTER(JumpBackdrop) {
   LevelFile level = ReadLevelFile(ctx.dataDir);
-  Canvas c(800, 600);
+  Canvas c(kWidth, kHeight);
   Sky(c);
   cairo_t* cr = c.cr();
   Cloud(cr, 110, 110, 1.0);
   Cloud(cr, 420, 70, 0.7);
   Cloud(cr, 300, 210, 0.55);
   Cloud(cr, 700, 250, 0.8);
+  Cloud(cr, 920, 140, 0.65);  // seen in the large window only
   Rgb haze = Mix(Palette::River, Palette::Cream, 0.55);
   Hills(cr, 11, 380, 70, Mix(haze, Palette::Pine, 0.18));
   Hills(cr, 23, 430, 60, Mix(haze, Palette::Pine, 0.38));
