@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class TQuiz : public TBasicGame {
   bool ClickTaken() const { return RetryClicked; }
 
   TovTrueTypeFont QuestionFont;
+  // The question's second line, when it needs one (QuestionFont's handle).
+  TovTrueTypeFont SecondLineFont;
   TovSprite TitleImage;
   TovButton CounterButton;
   // Annakirche, Dom, St. Ulrich, Zeughaus, Maximilianmuseum.
@@ -68,8 +71,10 @@ class TQuiz : public TBasicGame {
   // One font per panel line, sharing one handle, so an unchanged panel is not
   // rendered again every frame.
   TovTrueTypeFont ResultFonts[3];
-  // The usable questions of quiz.xml, in file order.
-  std::vector<TQuizData> Questions;
+  // The usable questions of quiz.xml, in file order: read once and shared by
+  // every quiz while the file stays as it is (QuizQuestions).
+  std::shared_ptr<const std::vector<TQuizData>> QuestionPool;
+  const std::vector<TQuizData>& Questions;
 
   // Indices into Questions of this quiz's questions, in the order asked.
   std::array<int32_t, QuestionsPerQuiz> QuestionOrder{};
@@ -91,6 +96,12 @@ class TQuiz : public TBasicGame {
   void DrawQuestion();
   void DrawUnavailable();
   TovSprite* LandmarkFor(const TQuizData& question);
+
+  // The question on screen fitted into the question bar, worked out once per
+  // question (FitQuestionLines).
+  void FitQuestion(const TQuizData& question);
+  const TQuizData* FittedQuestion = nullptr;
+  std::vector<std::string> QuestionLines;
 
   TQuizRandom Random;
   std::string ResultLines[3];
