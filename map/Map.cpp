@@ -66,7 +66,7 @@ TMap::TMap(const std::string& mapFile) {
   MapImage.LoadImage(mapFile);
   Panorama.LoadImage(ImagePath() + "panorama.jpg");
   FilterPanel = false;
-  MapPoints = LoadMapPoints();
+  MapPoints = TMapPointList(LoadMapPoints());
   PointCount = static_cast<int32_t>(MapPoints.size());
   MapImage.Position = MakeVector2i(0, kMapTop);
   IndexPoints();
@@ -96,17 +96,10 @@ void TMap::Update() {
   }
 }
 
-// Every marker moves with the picture. The points lie apart in memory: asking for
-// the ones a few steps ahead lets their cache lines load while this one moves,
-// which makes a scrolling frame with thousands of points several times cheaper.
+// Every marker moves with the picture, when it is next looked at (TMapPointList).
 void TMap::MoveBy(const TovVector2i& d) {
   MapImage.Move(d);
-  constexpr size_t kAhead = 8;
-  const size_t count = MapPoints.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(&MapPoints[i + kAhead]->Marker.Position, 1);
-    MapPoints[i]->Move(d);
-  }
+  MapPoints.Shift(d);
 }
 
 void TMap::MovePanorama(const TovVector2i& d) { Panorama.Move(d); }

@@ -31,6 +31,7 @@
 #include "framework/Types.h"
 #include "map/DragNDrop.h"
 #include "map/MapGrid.h"
+#include "map/MapPointList.h"
 #include "map/MapPointLoader.h"
 
 enum class TMapMode : uint8_t { MapView = 0, PanoramaView = 1, PictureView = 2 };
@@ -63,7 +64,7 @@ class TMap {
   // ArrowLeft owns the arrow picture the other three borrow, so it comes first
   // (and is destroyed last).
   TovSprite ArrowLeft, ArrowRight, ArrowUp, ArrowDown;
-  TMapPoints MapPoints;
+  TMapPointList MapPoints;
   // The point whose detail picture is loaded, -1 for none: only the picture on
   // screen is kept in memory.
   int32_t OpenedPicture = -1;
