@@ -3,8 +3,9 @@
 // frames a second (16.7 ms), as the file is read once and shared.
 //
 // Counters (wall time, milliseconds): first_ms, the opening that read the file;
-// later_max_ms and later_mean_ms over the nine after it; frames, later_max_ms in
-// frames of 1/60 s (the goal: at most 1); rss_MB, the process after the ten
+// later_max_ms and later_mean_ms over the nine after it (later_cpu_max_ms in this
+// thread's CPU time, which a loaded machine does not stretch); frames, later_max_ms
+// in frames of 1/60 s (the goal: at most 1); rss_MB, the process after the ten
 // openings. Each opening builds a TQuiz as the games menu does and frees it.
 #include <benchmark/benchmark.h>
 
@@ -35,28 +36,33 @@ std::string BigQuizXml() {
   return xml.str();
 }
 
-double OpenOnceMs() {
+// Wall milliseconds of one opening; its CPU milliseconds (this thread) in `cpu`.
+double OpenOnceMs(double& cpu) {
+  const double cpuStart = ThreadCpuNanoseconds();
   const auto start = std::chrono::steady_clock::now();
   std::unique_ptr<TQuiz> quiz(new TQuiz());
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  cpu = (ThreadCpuNanoseconds() - cpuStart) / 1e6;
   benchmark::DoNotOptimize(quiz->QuestionOrder);
   return ms;
 }
 
 void BM_OpenQuizTenTimes(benchmark::State& state) {
-  double first = 0, laterMax = 0, laterSum = 0;
+  double first = 0, laterMax = 0, laterSum = 0, cpu = 0, laterCpuMax = 0;
   for (auto _ : state) {
     // A fresh copy of the file each round: its first opening reads it again.
     TScratchResources tree({"quiz.xml"});
     tree.WriteDataFile("quiz.xml", BigQuizXml());
-    first = OpenOnceMs();
-    laterMax = laterSum = 0;
+    first = OpenOnceMs(cpu);
+    laterMax = laterSum = laterCpuMax = 0;
     for (int i = 1; i < kOpenings; ++i) {
-      const double ms = OpenOnceMs();
+      const double ms = OpenOnceMs(cpu);
       laterMax = std::max(laterMax, ms);
+      laterCpuMax = std::max(laterCpuMax, cpu);
       laterSum += ms;
     }
   }
+  state.counters["later_cpu_max_ms"] = laterCpuMax;
   state.counters["first_ms"] = first;
   state.counters["later_max_ms"] = laterMax;
   state.counters["later_mean_ms"] = laterSum / (kOpenings - 1);

@@ -58,6 +58,7 @@ TovRect TGame::OpaqueArea() const {
 
 void TGame::Unload() {
   ObjectCount = 0;
+  AnimationCycle = 1;
   Objects.clear();
   Level = std::make_unique<TovSprite>();
   Backdrop = std::make_unique<TovSprite>();
