@@ -81,6 +81,12 @@ template <typename Frame>
 void Compare(benchmark::State& state, Frame frame) {
   LoadMaps();
   ShowAllCategories();
+  // Each run starts from the start view: the scrolling frames go back and forth
+  // around it, and a run's leftover shift must not carry the view into the crowd.
+  for (TMap* map : {gShipped.get(), gCrowded.get()}) {
+    const TovVector2i at = map->MapImage.Position;
+    map->MoveBy(MakeVector2i(0 - at.x, 80 - at.y));
+  }
   double shipped = 0, crowded = 0;
   for (auto _ : state) {
     const double t0 = ThreadCpuNanoseconds();

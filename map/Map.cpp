@@ -143,7 +143,8 @@ void TMap::IndexPoints() {
   for (const auto& point : MapPoints) {
     const TovVector2i at = point->Marker.Position;
     places.push_back(MakeVector2i(at.x - MapImage.Position.x, at.y - MapImage.Position.y));
-    reach = std::max({reach, point->Marker.ImageWidth(), point->Marker.ImageHeight()});
+    // A frame's pixels lie at most its width or height from its hot spot.
+    reach = std::max({reach, point->Info.NormalRect.w, point->Info.NormalRect.h});
     Switches.push_back(CategorySwitch(point->Info.PointType));
   }
   Grid.Build(places, reach + 1);

@@ -13,6 +13,7 @@ constexpr int64_t kMaxCells = 256;
 void TMapGrid::Build(const std::vector<TovVector2i>& positions, int32_t reach) {
   Cells.clear();
   Found.clear();
+  Positions = positions;
   Reach = std::max(0, reach);
   if (positions.empty()) {
     Columns = Rows = 0;
@@ -53,7 +54,12 @@ const std::vector<int32_t>& TMapGrid::Near(const TovRect& area) {
   const int32_t r1 = clampTo((y1 - Top) / Cell, 0, Rows - 1), r2 = clampTo((y2 - Top) / Cell, 0, Rows - 1);
   for (int32_t row = r1; row <= r2; ++row)
     for (int32_t column = c1; column <= c2; ++column)
-      for (int32_t index : Cells[size_t(row) * size_t(Columns) + size_t(column)]) Found.push_back(index);
+      for (int32_t index : Cells[size_t(row) * size_t(Columns) + size_t(column)]) {
+        // Cells are coarse: only the points really within reach are kept, so a
+        // crowded cell at the edge of the view costs nothing beyond this test.
+        const TovVector2i& p = Positions[size_t(index)];
+        if (p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2) Found.push_back(index);
+      }
   std::sort(Found.begin(), Found.end());
   return Found;
 }

@@ -18,9 +18,9 @@ class TMapGrid {
   // `positions[i]` is point i's hot spot; `reach` the farthest any marker's
   // pixels lie from its hot spot, on either axis.
   void Build(const std::vector<TovVector2i>& positions, int32_t reach);
-  // Indices, ascending (file order), of the points whose hot spots lie within the
-  // rectangle widened by the reach on every side; the result is kept in the grid
-  // and valid until the next call.
+  // Indices, ascending (file order), of exactly the points whose hot spots lie
+  // within the rectangle widened by the reach on every side; the result is kept in
+  // the grid and valid until the next call.
   const std::vector<int32_t>& Near(const TovRect& area);
   int32_t CellSize() const { return Cell; }
 
@@ -30,5 +30,6 @@ class TMapGrid {
   // at most kMaxCells per axis (larger maps get larger cells).
   int32_t Left = 0, Top = 0, Cell = 1, Columns = 0, Rows = 0, Reach = 0;
   std::vector<std::vector<int32_t>> Cells;
+  std::vector<TovVector2i> Positions;
   std::vector<int32_t> Found;
 };

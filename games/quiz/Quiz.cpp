@@ -34,9 +34,10 @@ const TLandmark kLandmarks[TQuiz::LandmarkCount] = {{"Annakirche.png", "Annakirc
 
 const TovVector2i kAnswerPlaces[TQuizData::AnswerCount] = {{50, 360}, {425, 360}, {50, 435}, {425, 435}};
 constexpr int32_t kQuestionY = 290;
-// The question bar (qtitle.png, 700 x 60 at (50, 270)) less a margin on each side;
-// a question wider than that takes two lines, 22 pixels apart, around y = 290.
-constexpr int32_t kQuestionWidth = 700 - 2 * 10;
+// The question bar (qtitle.png, 700 x 60 at (50, 270)) less its end pieces (22
+// pixels each) and a margin of 6 on each side; a question wider than that takes
+// two lines, 22 pixels apart, around y = 290.
+constexpr int32_t kQuestionWidth = 700 - 2 * (22 + 6);
 constexpr size_t kQuestionLines = 2;
 constexpr int32_t kTwoLineY[kQuestionLines] = {kQuestionY - 12, kQuestionY + 10};
 // The result panel: 480 x 360, centred; black at alpha 192; lines 25 pixels apart.

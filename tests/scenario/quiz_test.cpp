@@ -126,7 +126,7 @@ TEST_F(QuizScenario, FiveRightAnswersGiveTheKingAndOneTrophy) {
   EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 0  Erspielte Troph\xE4" "en: 1");
 }
 
-// A question wider than the question bar (700 pixels at x = 50) wraps onto a
+// A question wider than the question bar (644 pixels between its end pieces) wraps onto a
 // second line, and one too long for two ends in "...": beside the bar the screen
 // looks as it does under a short question.
 TEST_F(QuizScenario, LongQuestionsStayInsideTheQuestionBar) {
