@@ -1,13 +1,10 @@
 #include "appdata/Settings.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
-
 #include "appdata/Resources.h"
 #include "appdata/SettingsLocation.h"
 #include "framework/TovLogger.h"
 #include "framework/TovSurface.h"
+#include "framework/TovWholeNumber.h"
 #include "framework/TovXmlDocument.h"
 #include "framework/Types.h"
 
@@ -24,7 +21,7 @@ void ReadInteger(const TovXmlElement& root, const char* name, int32_t& value) {
   TovXmlElement element = root.Child(name);
   if (!element) return;
   std::string text = element.FirstChildText();
-  if (!ParseDecimal(text, value))
+  if (!ParseWholeNumber(text, value))
     Logger().LogMessage("Invalid value in " + SettingsFile() + ": " + name + " \"" + text +
                             "\" is not a decimal integer",
                         TovLogLevel::Error);
@@ -50,22 +47,6 @@ bool IsKnownDepth(int32_t bits) {
   return false;
 }
 }  // namespace
-
-bool ParseDecimal(const std::string& text, int32_t& value) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  size_t end = text.find_last_not_of(" \t\r\n");
-  if (begin == std::string::npos) return false;
-  std::string core = text.substr(begin, end - begin + 1);
-  size_t digits = (core[0] == '+' || core[0] == '-') ? 1 : 0;
-  if (digits >= core.size()) return false;
-  for (size_t i = digits; i < core.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(core[i]))) return false;
-  errno = 0;
-  long long parsed = std::strtoll(core.c_str(), nullptr, 10);
-  if (errno != 0 || parsed < INT32_MIN || parsed > INT32_MAX) return false;
-  value = static_cast<int32_t>(parsed);
-  return true;
-}
 
 void LoadSettings() {
   // Before the player's own file exists, a settings.xml shipped in the tree gives

@@ -41,5 +41,3 @@ void SaveSettings();
 // Drops changes not yet saved: the defaults, overlaid with what the file holds
 // (exactly what the next start would read).
 void RevertSettings();
-// Strict decimal integer (optional sign, surrounding blanks allowed, fits 32 bits).
-bool ParseDecimal(const std::string& text, int32_t& value);

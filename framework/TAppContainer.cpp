@@ -8,6 +8,7 @@
 #include "framework/TovImageCache.h"
 #include "framework/TovInputHelper.h"
 #include "framework/TovLogger.h"
+#include "framework/TovProcessEnd.h"
 #include "framework/TovTrueTypeFont.h"
 
 #include <cstdio>
@@ -60,6 +61,7 @@ void TAppContainer::EnableUnicode(bool on) {
 
 bool TAppContainer::Initialize() {
   Finalized = false;
+  InstallProcessEndHandlers();
   if (SDL_Init(kRequiredSubsystems) < 0) {
     Logger().LogMessage(std::string("Error initializing SDL: ") + SDL_GetError(), TovLogLevel::Error);
     return false;

@@ -11,6 +11,7 @@
 #include "framework/TAppContainer.h"
 #include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
+#include "framework/TovProcessEnd.h"
 #include "framework/XpmCheck.h"
 
 // The framework's key names index the input record with SDL's own numbers.
@@ -247,6 +248,10 @@ void TovSurface::PumpEvents() {
       case SDL_ACTIVEEVENT: Presenter.Invalidate(); break;
       default: break;
     }
+  }
+  if (const int signal = TakeEndSignal()) {
+    Logger().LogMessage(std::string("Ending on ") + EndSignalName(signal), TovLogLevel::Note);
+    if (App) App->Stop();
   }
 }
 

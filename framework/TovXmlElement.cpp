@@ -71,6 +71,18 @@ std::string Utf8ToLatin1(const std::string& utf8) {
   return out;
 }
 
+bool Utf8FitsLatin1(const std::string& utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    int32_t code = DecodeUtf8(utf8, i);
+    if (code < 0 || code > 0xFF) return false;
+  }
+  return true;
+}
+
 std::string Latin1ToUtf8(const std::string& latin1) {
   std::string out;
   for (unsigned char c : latin1) {
@@ -191,6 +203,29 @@ bool TovXmlElement::HasAttribute(const std::string& name) const {
 std::string TovXmlElement::Attribute(const std::string& name) const {
   if (!Valid()) return "";
   return Utf8ToLatin1(Wrap(Node).attribute(Latin1ToUtf8(name).c_str()).value());
+}
+
+std::string TovXmlElement::AttributeBytes(const std::string& name) const {
+  if (!Valid()) return "";
+  return Wrap(Node).attribute(Latin1ToUtf8(name).c_str()).value();
+}
+
+std::string TovXmlElement::AttributeBytes(int index) const {
+  if (index < 0 || index >= AttributeCount()) return "";
+  return pugi::xml_attribute(SortedAttributes()[index]).value();
+}
+
+bool TovXmlElement::FitsLatin1() const {
+  if (!Valid()) return true;
+  pugi::xml_node node = Wrap(Node);
+  for (pugi::xml_attribute a : node.attributes())
+    if (!Utf8FitsLatin1(a.value())) return false;
+  for (pugi::xml_node child : node.children()) {
+    if (IsText(child) && !Utf8FitsLatin1(child.value())) return false;
+    if (child.type() == pugi::node_element && !TovXmlElement(child.internal_object()).FitsLatin1())
+      return false;
+  }
+  return true;
 }
 
 TovXmlElement TovXmlElement::AppendChild(const std::string& name) {

@@ -53,6 +53,13 @@ class TovXmlElement {
   std::string AttributeValue(int index) const;
   bool HasAttribute(const std::string& name) const;
   std::string Attribute(const std::string& name) const;
+  // An attribute's value exactly as the file holds it (UTF-8), unconverted: for
+  // file names, which the file system takes as bytes ("mark\xC3\xB6r.png").
+  std::string AttributeBytes(const std::string& name) const;
+  std::string AttributeBytes(int index) const;
+  // True when every attribute value and every text inside the element (at any
+  // depth) converts to Latin-1 without a character turning into '?'.
+  bool FitsLatin1() const;
 
   // Writing.
   TovXmlElement AppendChild(const std::string& name);
@@ -68,4 +75,6 @@ class TovXmlElement {
 
 // UTF-8 to Latin-1; characters outside Latin-1 and malformed bytes become '?'.
 std::string Utf8ToLatin1(const std::string& utf8);
+// True when Utf8ToLatin1 keeps every character of the text.
+bool Utf8FitsLatin1(const std::string& utf8);
 std::string Latin1ToUtf8(const std::string& latin1);

@@ -1,5 +1,7 @@
 #include "map/Map.h"
 
+#include <algorithm>
+
 #include "appdata/Resources.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovKeys.h"
@@ -64,9 +66,10 @@ TMap::TMap(const std::string& mapFile) {
   MapImage.LoadImage(mapFile);
   Panorama.LoadImage(ImagePath() + "panorama.jpg");
   FilterPanel = false;
-  MapPoints = LoadMapPoints();
+  MapPoints = TMapPointList(LoadMapPoints());
   PointCount = static_cast<int32_t>(MapPoints.size());
   MapImage.Position = MakeVector2i(0, kMapTop);
+  IndexPoints();
   ArrowLeft.LoadImage(ImagePath() + "arrows.png", kLeft.Normal);
   ArrowLeft.SetColorKeyFromPixel(MakeVector2i(0, 0));
   ArrowLeft.Position = kLeft.Position;
@@ -93,9 +96,10 @@ void TMap::Update() {
   }
 }
 
+// Every marker moves with the picture, when it is next looked at (TMapPointList).
 void TMap::MoveBy(const TovVector2i& d) {
   MapImage.Move(d);
-  for (auto& point : MapPoints) point->Move(d);
+  MapPoints.Shift(d);
 }
 
 void TMap::MovePanorama(const TovVector2i& d) { Panorama.Move(d); }
@@ -132,11 +136,46 @@ void TMap::Scroll(const TAxis& axis, int32_t drag) {
   if (KeyHeld(axis.ForwardKey) && axis.CanGoForward()) (this->*axis.MoveBy)(axis.Step(-arrowStep));
 }
 
+void TMap::IndexPoints() {
+  std::vector<TovVector2i> places;
+  int32_t reach = 0;
+  Switches.clear();
+  for (const auto& point : MapPoints) {
+    const TovVector2i at = point->Marker.Position;
+    places.push_back(MakeVector2i(at.x - MapImage.Position.x, at.y - MapImage.Position.y));
+    // A frame's pixels lie at most its width or height from its hot spot.
+    reach = std::max({reach, point->Info.NormalRect.w, point->Info.NormalRect.h});
+    Switches.push_back(CategorySwitch(point->Info.PointType));
+  }
+  Grid.Build(places, reach + 1);
+  AppliedSwitches = -1;
+}
+
+void TMap::ApplySwitches() {
+  const bool* all[] = {&ShowSights, &ShowNightlife, &ShowRestaurants, &ShowShops, &ShowCulture, &ShowLeisure};
+  int32_t bits = 0;
+  for (size_t k = 0; k < 6; ++k) bits |= *all[k] ? 1 << k : 0;
+  if (bits == AppliedSwitches) return;
+  AppliedSwitches = bits;
+  for (size_t i = 0; i < MapPoints.size() && i < Switches.size(); ++i)
+    if (Switches[i]) MapPoints[i]->Marker.Visible = *Switches[i];
+}
+
+const std::vector<int32_t>& TMap::PointsNear(const TovRect& screenArea) {
+  const TovRect onMap{screenArea.x - MapImage.Position.x, screenArea.y - MapImage.Position.y, screenArea.w,
+                      screenArea.h};
+  return Grid.Near(onMap);
+}
+
+// Only the markers near the window are drawn: the rest would be clipped anyway.
 void TMap::DrawMarkers() {
-  for (size_t i = 0; i < MapPoints.size(); ++i) {
-    TMapPoint& point = *MapPoints[i];
-    if (bool* shown = CategorySwitch(point.Info.PointType)) point.Marker.Visible = *shown;
-    if (static_cast<int32_t>(i) == HighlightedPoint) point.Marker.SetClipRect(point.Info.HoverRect);
+  ApplySwitches();
+  const TovSurface* display = Display();
+  const TovRect window{0, 0, display ? display->GetWidth() : kLayoutWidth,
+                       display ? display->GetHeight() : kLayoutHeight};
+  for (int32_t i : PointsNear(window)) {
+    TMapPoint& point = *MapPoints[size_t(i)];
+    if (i == HighlightedPoint) point.Marker.SetClipRect(point.Info.HoverRect);
     point.DrawMarker();
   }
 }
@@ -158,11 +197,24 @@ void TMap::DrawArrows(bool vertical) {
 }
 
 // Over overlapping markers clicked in one frame, the last in file order wins.
+// Only the points near the pointer can be under it; those highlighted in the last
+// frame are visited too, to get their normal frame back.
 void TMap::PanelsAndClicks() {
-  for (size_t i = 0; i < MapPoints.size(); ++i) {
+  const TovSurface* display = Display();
+  const TovVector2i pointer = display ? display->Cursor : MakeVector2i(-1, -1);
+  Candidates = PointsNear(TovRect{pointer.x, pointer.y, 1, 1});
+  Candidates.insert(Candidates.end(), Highlighted.begin(), Highlighted.end());
+  if (HighlightedPoint >= 0) Candidates.push_back(HighlightedPoint);
+  std::sort(Candidates.begin(), Candidates.end());
+  Candidates.erase(std::unique(Candidates.begin(), Candidates.end()), Candidates.end());
+  Highlighted.clear();
+  for (int32_t index : Candidates) {
+    if (index < 0 || size_t(index) >= MapPoints.size()) continue;
+    const size_t i = size_t(index);
     TMapPoint& point = *MapPoints[i];
     point.DrawInfo();
     if (static_cast<int32_t>(i) == HighlightedPoint) point.Marker.SetClipRect(point.Info.HoverRect);
+    if (point.Hovered || static_cast<int32_t>(i) == HighlightedPoint) Highlighted.push_back(index);
     if (!point.Info.Clickable || !point.Marker.Visible || !point.Clicked()) continue;
     if (point.Info.PointType == "panorama") {
       Mode = TMapMode::PanoramaView;

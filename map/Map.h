@@ -30,6 +30,8 @@
 #include "framework/TovSprite.h"
 #include "framework/Types.h"
 #include "map/DragNDrop.h"
+#include "map/MapGrid.h"
+#include "map/MapPointList.h"
 #include "map/MapPointLoader.h"
 
 enum class TMapMode : uint8_t { MapView = 0, PanoramaView = 1, PictureView = 2 };
@@ -62,7 +64,7 @@ class TMap {
   // ArrowLeft owns the arrow picture the other three borrow, so it comes first
   // (and is destroyed last).
   TovSprite ArrowLeft, ArrowRight, ArrowUp, ArrowDown;
-  TMapPoints MapPoints;
+  TMapPointList MapPoints;
   // The point whose detail picture is loaded, -1 for none: only the picture on
   // screen is kept in memory.
   int32_t OpenedPicture = -1;
@@ -80,4 +82,20 @@ class TMap {
   void PanelsAndClicks();
   void DrawArrows(bool vertical);
   bool PointerCovered() const;
+  // Indexes the points by their place on the map picture (after loading).
+  void IndexPoints();
+  // The visible-by-category flag of every point, when a switch changed.
+  void ApplySwitches();
+  // Points near a rectangle of screen pixels, in file order.
+  const std::vector<int32_t>& PointsNear(const TovRect& screenArea);
+
+  TMapGrid Grid;
+  // Each point's category switch (nullptr: always shown), and the switches as
+  // last applied, one bit each.
+  std::vector<const bool*> Switches;
+  int32_t AppliedSwitches = -1;
+  // Points whose marker showed its highlighted frame after the last frame: they
+  // get their normal frame back even when the pointer has left their cells.
+  std::vector<int32_t> Highlighted;
+  std::vector<int32_t> Candidates;
 };

@@ -1,5 +1,7 @@
 #include "map/MapPoint.h"
 
+#include <algorithm>
+
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "framework/Pixels.h"
@@ -30,6 +32,22 @@ void SetUpFont(TovTrueTypeFont& font, int size, TovFontStyle style) {
   font.SetEncoding(TovTextEncoding::Latin1);
   font.SetStyle(style);
   font.SetColor(kBlack);
+}
+
+bool LineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The text without the blanks before its first and after its last line break
+// when only blanks stand there: <info> laid out on lines of its own starts with
+// its first word, not with an empty line.
+std::string WithoutOuterLineBreaks(const std::string& text) {
+  const char* const blanks = " \t\r\n";
+  size_t begin = text.find_first_not_of(blanks);
+  if (begin == std::string::npos) begin = text.size();
+  size_t end = text.find_last_not_of(blanks);
+  end = end == std::string::npos ? begin : end + 1;
+  if (std::none_of(text.begin(), text.begin() + begin, LineBreak)) begin = 0;
+  if (std::none_of(text.begin() + end, text.end(), LineBreak)) end = text.size();
+  return begin < end ? text.substr(begin, end - begin) : "";
 }
 
 void PanelLine(int32_t x1, int32_t x2, int32_t y) { DrawScreenLine(x1, y, x2, y, kBlack); }
@@ -69,14 +87,29 @@ TMapPoint::TMapPoint() : PanelPicture(SharedPanelPicture()) {
 }
 
 void TMapPoint::LoadPictures() {
-  if (!Info.ImageFile.empty() && Marker.LoadImage(DataPath() + Info.ImageFile)) {
-    const int32_t w = Marker.ImageWidth(), h = Marker.ImageHeight();
-    Info.NormalRect = MakeRect(0, 0, w / 2, h);
-    Info.HoverRect = MakeRect(w / 2, 0, w / 2, h);
-    Marker.Origin = MakeVector2i(w / 4, h / 2);
-    Marker.SetClipRect(Info.NormalRect);
-    Marker.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  TMarkerPictures own;
+  LoadPictures(own);
+}
+
+void TMapPoint::LoadPictures(TMarkerPictures& markerPictures) {
+  if (Info.ImageFile.empty()) return;
+  auto known = markerPictures.find(Info.ImageFile);
+  if (known == markerPictures.end()) {
+    auto picture = std::make_shared<TovSprite>();
+    if (picture->LoadImage(DataPath() + Info.ImageFile))
+      picture->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+    else
+      picture.reset();
+    known = markerPictures.emplace(Info.ImageFile, picture).first;
   }
+  MarkerPicture = known->second;
+  if (!MarkerPicture) return;
+  Marker.ShareImage(*MarkerPicture);
+  const int32_t w = Marker.ImageWidth(), h = Marker.ImageHeight();
+  Info.NormalRect = MakeRect(0, 0, w / 2, h);
+  Info.HoverRect = MakeRect(w / 2, 0, w / 2, h);
+  Marker.Origin = MakeVector2i(w / 4, h / 2);
+  Marker.SetClipRect(Info.NormalRect);
 }
 
 void TMapPoint::OpenPicture() {
@@ -97,10 +130,31 @@ bool TMapPoint::PointerOver() const {
 bool TMapPoint::Clicked() const { return PointerOver() && InputHelper && InputHelper->Mouse->LeftReleased(); }
 
 void TMapPoint::PrepareTexts() {
-  for (int k = 0; k < InfoLineCount; ++k) {
-    const size_t start = InfoLineLength * static_cast<size_t>(k);
-    InfoLines[k] = start < Info.InfoText.size() ? Info.InfoText.substr(start, InfoLineLength) : "";
+  for (std::string& line : InfoLines) line.clear();
+  // Each paragraph (text between line breaks: LF, CR LF or CR, without the
+  // blanks that follow a break) is cut into pieces of InfoLineLength characters;
+  // other control characters, which the font draws as boxes, become blanks.
+  int k = 0;
+  std::string paragraph;
+  auto flush = [&] {
+    for (size_t start = 0; k < InfoLineCount && (start == 0 || start < paragraph.size());
+         start += InfoLineLength)
+      InfoLines[k++] = paragraph.substr(start, InfoLineLength);
+    paragraph.clear();
+  };
+  const std::string text = WithoutOuterLineBreaks(Info.InfoText);
+  for (size_t i = 0; i < text.size() && k < InfoLineCount; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n' || c == '\r') {
+      flush();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      // The blanks after a break indent the XML, not the text.
+      while (i + 1 < text.size() && (text[i + 1] == ' ' || text[i + 1] == '\t')) ++i;
+    } else {
+      paragraph += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+    }
   }
+  if (!paragraph.empty() && k < InfoLineCount) flush();
   TitleWidth = TitleFont.MeasureWidth(Info.Title);
   HintWidth = TextFont.MeasureWidth(ClickHint);
 }
@@ -139,7 +193,7 @@ void TMapPoint::DrawPanelTexts() {
   PanelLine(x + kTextX, x + width - kTextX, y + kSeparatorY + 1);
   if (Info.Clickable) PanelLine(x + kTextX, x + width - kTextX, y + kLowerLineY);
   for (int k = 0; k < InfoLineCount; ++k) {
-    if (InfoLines[k].empty()) break;
+    if (InfoLines[k].empty()) continue;  // a blank line between paragraphs
     LineFonts[k].DrawText(MakeVector2i(x + kTextX, y + kFirstLineY + kLineSpacing * k), InfoLines[k],
                           TovAlign::None, TovAlign::None);
   }

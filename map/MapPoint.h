@@ -5,11 +5,13 @@
 // Coordinates are screen pixels of the 800 x 600 layout. The panel sits right of
 // the marker, is pulled up to end at y = 600 and flips to the marker's left side
 // when it would reach x = 800. Info texts are cut into lines of 55 characters at
-// fixed positions (no word wrap), six lines at most, so 330 characters show.
+// fixed positions (no word wrap), six lines at most, so 330 characters show; a
+// line break in the text starts a new line.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -60,6 +62,12 @@ class TMapPoint {
   // Loads the marker (ImageFile) from the data folder and sets its frames and its
   // hot spot, the centre of a frame. An empty name loads nothing.
   void LoadPictures();
+  // The same with a picture decoded (and converted) once for every point that
+  // names the file: `MarkerPictures` maps a file name to it, and gains the
+  // picture (or nullptr, when the file cannot be loaded, so that it is reported
+  // once) the first time a name is asked for.
+  using TMarkerPictures = std::map<std::string, std::shared_ptr<TovSprite>>;
+  void LoadPictures(TMarkerPictures& markerPictures);
   // The detail picture's 800 x 600 top-left area (PictureFile, data folder) is
   // decoded only while it is shown: OpenPicture loads it into Picture, and
   // ClosePicture frees it again. A file that is missing or cannot be decoded is
@@ -88,6 +96,8 @@ class TMapPoint {
   // The panel picture, one decoded copy that every point's Panel borrows; made
   // by the first point, freed with the last.
   std::shared_ptr<TovSprite> PanelPicture;
+  // The marker picture Marker borrows, shared by the points naming its file.
+  std::shared_ptr<TovSprite> MarkerPicture;
   TovTrueTypeFont TitleFont;  // 10 pt bold black
   TovTrueTypeFont TextFont;   // 9 pt black, the click hint
   bool Hovered = false;

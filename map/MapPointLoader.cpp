@@ -4,6 +4,7 @@
 
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
+#include "framework/TovWholeNumber.h"
 #include "framework/TovLogger.h"
 #include "framework/TovXmlDocument.h"
 #include "framework/TovXmlElement.h"
@@ -59,7 +60,7 @@ std::string Problem(const TovXmlElement& node) {
   for (const char* name : {"PosX", "PosY"}) {
     int32_t value = 0;
     const std::string text = node.Attribute(name);
-    if (!ParseDecimal(text, value) || value < -kPositionLimit || value > kPositionLimit)
+    if (!ParseWholeNumber(text, value, -kPositionLimit, kPositionLimit))
       return std::string(name) + " \"" + text + "\" is not a whole number of pixels";
   }
   bool clickable = false;
@@ -75,17 +76,17 @@ std::string InfoText(const TovXmlElement& point) {
   return text;
 }
 
-std::unique_ptr<TMapPoint> MakePoint(const TovXmlElement& node) {
+std::unique_ptr<TMapPoint> MakePoint(const TovXmlElement& node, TMapPoint::TMarkerPictures& markers) {
   std::unique_ptr<TMapPoint> point(new TMapPoint());
   TMapPointInfoData& info = point->Info;
-  ParseDecimal(node.Attribute("PosX"), info.Position.x);
-  ParseDecimal(node.Attribute("PosY"), info.Position.y);
+  ParseWholeNumber(node.Attribute("PosX"), info.Position.x);
+  ParseWholeNumber(node.Attribute("PosY"), info.Position.y);
   info.PointType = node.Attribute("type");
-  info.ImageFile = node.Attribute("image");
-  info.PictureFile = node.Attribute("image2");
+  info.ImageFile = node.AttributeBytes("image");
+  info.PictureFile = node.AttributeBytes("image2");
   info.Title = node.Attribute("title").substr(0, TMapPoint::TitleLimit);
   ParseClickable(node.Attribute("clickable"), info.Clickable);
-  point->LoadPictures();
+  point->LoadPictures(markers);
   info.Position.y += kMapTop;
   info.InfoText = InfoText(node);
   point->PrepareTexts();
@@ -112,10 +113,11 @@ TMapPoints LoadMapPoints() {
   document.KeepComments = true;
   if (!document.LoadFile(path)) return points;
   const std::vector<TovXmlElement> nodes = document.Root().ChildNodes();
+  TMapPoint::TMarkerPictures markers;  // one decoded picture per marker file
   for (size_t i = 0; i < nodes.size(); ++i) {
     const std::string problem = Problem(nodes[i]);
     if (problem.empty())
-      points.push_back(MakePoint(nodes[i]));
+      points.push_back(MakePoint(nodes[i], markers));
     else
       Logger().LogMessage(path + ": point " + std::to_string(i) + " skipped: " + problem, TovLogLevel::Error);
   }

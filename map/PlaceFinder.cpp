@@ -19,6 +19,17 @@ unsigned char Lower(unsigned char c) {
   return c;
 }
 
+// The folded forms of Latin-1 0xC0 to 0xFF after Lower: the German umlauts and
+// ß as they are spelt without them (ä ae, ö oe, ü ue, ß ss, like æ ae and þ th),
+// every other accented letter as its base letter (é e, à a, ç c, ñ n, ø o, ý y).
+// The capitals' half is never reached (Lower maps them) but for the
+// multiplication sign, which stays itself.
+const char* const kLowerAccentFolds[64] = {
+    "a", "a", "a", "a", "ae", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "oe", "\xD7", "o", "u", "u", "u", "ue", "y", "th", "ss",
+    "a", "a", "a", "a", "ae", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "oe", "\xF7", "o", "u", "u", "u", "ue", "y", "th", "y"};
+
 // One axis: the picture's near edge `at` moved by `wanted`, kept within
 // [end - size, start]. A picture that fits the window on this axis does not
 // scroll, nor does one too small to fill the bounds.
@@ -35,13 +46,7 @@ std::string TPlaceFinder::Fold(const std::string& latin1) {
   folded.reserve(latin1.size() + 4);
   for (char raw : latin1) {
     const unsigned char c = Lower(static_cast<unsigned char>(raw));
-    switch (c) {
-      case 0xE4: folded += "ae"; break;  // ä
-      case 0xF6: folded += "oe"; break;  // ö
-      case 0xFC: folded += "ue"; break;  // ü
-      case 0xDF: folded += "ss"; break;  // ß
-      default: folded += static_cast<char>(c);
-    }
+    folded += c < 0xC0 ? std::string(1, static_cast<char>(c)) : kLowerAccentFolds[c - 0xC0];
   }
   return folded;
 }

@@ -27,7 +27,8 @@ struct TFoundPlaces {
 class TPlaceFinder {
  public:
   // The comparison form of a Latin-1 text: lower case (Latin-1 capitals
-  // included), ä, ö, ü as ae, oe, ue and ß as ss.
+  // included), ä, ö, ü as ae, oe, ue and ß as ss, every other accented letter as
+  // its base letter: "Café" and "cafe" fold alike, as do "Ça" and "ca".
   static std::string Fold(const std::string& latin1);
 
   // The points whose title contains the text; an empty text finds nothing. The

@@ -3,14 +3,34 @@
 #include <algorithm>
 
 #include "appdata/Resources.h"
+#include "framework/Types.h"
 #include "games/coins/CoinsRules.h"
+#include "games/jumpnrun/LevelFile.h"
 
 namespace {
 constexpr uint8_t kShadowAlpha = 128;  // the shadow lies half transparent on the ground
 constexpr int kFontSize = 15;
 
-void LoadPlayer(TovSprite& figure, TovSprite& shadow) {
-  std::string sheet = DataPath() + CoinsFiles::PlayerSheet;
+struct TFileNames {
+  std::string Backdrop = CoinsFiles::Backdrop;
+  std::string PlayerSheet = CoinsFiles::PlayerSheet;
+  std::string CoinStrip = CoinsFiles::CoinStrip;
+};
+
+// The names level.xml gives; a name it leaves empty keeps the default.
+TFileNames FileNames() {
+  TFileNames names;
+  TLevelFile level;
+  if (!level.Read(ExecutableDirectory() + DataPath() + "level.xml")) return names;
+  if (!level.BackdropImage.empty()) names.Backdrop = level.BackdropImage;
+  if (!level.PlayerImage.empty()) names.PlayerSheet = level.PlayerImage;
+  if (!level.Objects.empty() && !level.Objects.front().Image.empty())
+    names.CoinStrip = level.Objects.front().Image;
+  return names;
+}
+
+void LoadPlayer(TovSprite& figure, TovSprite& shadow, const std::string& file) {
+  std::string sheet = DataPath() + file;
   figure.LoadImage(sheet);
   int32_t w = figure.ImageWidth(), h = figure.ImageHeight();
   figure.SetClipRect(MakeRect(0, 0, w / 2, h));
@@ -24,10 +44,11 @@ void LoadPlayer(TovSprite& figure, TovSprite& shadow) {
 }  // namespace
 
 TCoinsArt::TCoinsArt() {
-  Backdrop.LoadImage(DataPath() + CoinsFiles::Backdrop);
+  const TFileNames names = FileNames();
+  Backdrop.LoadImage(DataPath() + names.Backdrop);
   Backdrop.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-  LoadPlayer(Figure, Shadow);
-  Coin.LoadImage(DataPath() + CoinsFiles::CoinStrip);
+  LoadPlayer(Figure, Shadow, names.PlayerSheet);
+  Coin.LoadImage(DataPath() + names.CoinStrip);
   Coin.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   if (Coin.ImageHeight() > 0) CoinFrames = std::max(1, Coin.ImageWidth() / Coin.ImageHeight());
   Coin.SetClipRect(CoinFrame(0));

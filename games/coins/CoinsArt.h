@@ -1,8 +1,8 @@
 // The pictures and the font of the coin-collecting game, loaded when a round is
-// created. They are the jump'n'run's own files (named in level.xml), loaded here
-// by name: the backdrop, the player sheet (the mascot in its left square, its
-// shadow on white in the right one), the spinning coin strip and the panel's
-// coin icon. A missing picture is logged by the sprite and then draws nothing
+// created. They are the jump'n'run's own files, named in level.xml: the backdrop
+// and the player sheet (the mascot in its left square, its shadow on white in the
+// right one) by the root, the spinning coin strip by the first object; the
+// panel's coin icon is coin.png. Without a usable level.xml the names below serve. A missing picture is logged by the sprite and then draws nothing
 // and catches nothing; the round still runs.
 #pragma once
 
@@ -25,7 +25,7 @@ struct TCoinsArt {
   TovTrueTypeFont Font;
 };
 
-// The files, in the data folder.
+// The files, in the data folder, when level.xml names none.
 namespace CoinsFiles {
 constexpr const char* Backdrop = "backdrop.jpg";
 constexpr const char* PlayerSheet = "player.png";

@@ -1,5 +1,6 @@
 #include "games/jumpnrun/Game.h"
 
+#include <algorithm>
 #include <map>
 
 #include "appdata/Profile.h"
@@ -37,6 +38,16 @@ constexpr size_t kPauseLine = 6;
 const char* const kPauseText = "Pause – weiter mit P";
 
 const char* const kNoLevelText = "Das Level konnte nicht geladen werden.";
+
+int64_t GreatestCommonDivisor(int64_t a, int64_t b) { return b == 0 ? a : GreatestCommonDivisor(b, a % b); }
+
+// The least common multiple of the cycle so far and one more frame count; past the
+// limit the cycle stays at the limit (an object then restarts early once per
+// limit's worth of frames, hours of play).
+int32_t CommonCycle(int32_t cycle, int32_t frames) {
+  const int64_t multiple = int64_t(cycle) / GreatestCommonDivisor(cycle, frames) * frames;
+  return static_cast<int32_t>(std::min<int64_t>(multiple, TGame::kAnimationCycleLimit));
+}
 }  // namespace
 
 TGame& TGame::Instance() {
@@ -55,6 +66,7 @@ TovRect TGame::OpaqueArea() const {
 
 void TGame::Unload() {
   ObjectCount = 0;
+  AnimationCycle = 1;
   Objects.clear();
   Level = std::make_unique<TovSprite>();
   Backdrop = std::make_unique<TovSprite>();
@@ -112,10 +124,16 @@ void TGame::LoadLevelFile() {
   Backdrop->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   Backdrop->Position = {0, 0};
 
+  LoadObjects(file, path);
+}
+
+void TGame::LoadObjects(const TLevelFile& file, const std::string& path) {
   // Objects with the same picture strip borrow the first one's decoded image
   // (the first object owns it and is freed first, while nothing draws).
   std::map<std::string, const TovSprite*> strips;
-  for (const TLevelObjectEntry& entry : file.Objects) {
+  AnimationCycle = 1;
+  for (size_t i = 0; i < file.Objects.size(); ++i) {
+    const TLevelObjectEntry& entry = file.Objects[i];
     auto object = std::make_unique<TGameObject>();
     auto strip = strips.find(entry.Image);
     if (strip != strips.end()) {
@@ -125,8 +143,20 @@ void TGame::LoadLevelFile() {
       object->Sprite.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
       if (object->Sprite.Image) strips[entry.Image] = &object->Sprite;
     }
+    // A strip narrower than its frame count has frames of no pixels: the object
+    // would be an invisible coin.
+    if (object->Sprite.Image && entry.Frames > object->Sprite.ImageWidth()) {
+      Logger().LogMessage("Level file " + path + ": object " + std::to_string(i + 1) + " (" +
+                              entry.Image + ") skipped: " + std::to_string(entry.Frames) +
+                              " frames in a strip " + std::to_string(object->Sprite.ImageWidth()) +
+                              " pixels wide",
+                          TovLogLevel::Error);
+      if (strip == strips.end()) strips.erase(entry.Image);
+      continue;
+    }
     object->Kind = entry.Kind;
     object->Position = {entry.X, entry.Y};
+    AnimationCycle = CommonCycle(AnimationCycle, entry.Frames);
     const int32_t frameSize = object->Sprite.ImageWidth() / entry.Frames;
     object->Sprite.SetClipRect({0, 0, frameSize, object->Sprite.ImageHeight()});
     object->FrameCount = entry.Frames;

@@ -24,6 +24,7 @@
 #include "framework/TovTrueTypeFont.h"
 #include "framework/Types.h"
 #include "games/jumpnrun/GameObject.h"
+#include "games/jumpnrun/LevelFile.h"
 #include "games/jumpnrun/TickClock.h"
 
 class TGame {
@@ -89,10 +90,18 @@ class TGame {
   int32_t JumpStep = 0;    // pixels of the latest jump tick, kept between jumps
   bool HalfStep = false;   // the figure advances on every second scroll tick
   int32_t AnimationFrame = 0;
+  // The counter AnimationFrame runs through before it starts again at 0: the
+  // least common multiple of the objects' frame counts (so each object, showing
+  // frame AnimationFrame modulo its own count, runs through its whole strip),
+  // capped at kAnimationCycleLimit. Equal counts make it that count.
+  int32_t AnimationCycle = 1;
+  static constexpr int32_t kAnimationCycleLimit = 1 << 20;
 
  private:
   TGame() = default;
   void LoadLevelFile();
+  // The objects of a level file whose pictures exist; `path` names it in the log.
+  void LoadObjects(const TLevelFile& file, const std::string& path);
   // The level picture's right edge has reached x = 800.
   bool LevelEndReached() const;
   void LoadFontAndSign();

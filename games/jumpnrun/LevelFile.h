@@ -4,7 +4,8 @@
 // (shorter names first, equal lengths by character code):
 //   root:   0 image, 1 reserved1, 2 reserved2, 3 playerImage, 4 backdropImage
 //   object: 0 PosX, 1 PosY, 2 type, 3 image, 4 frames
-// A file that uses exactly these names reads the same as by name.
+// A file that uses exactly these names reads the same as by name. File names are
+// kept as the file's bytes (UTF-8), so a picture named "m\xC3\xBCnze.png" is found.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +23,12 @@ class TLevelFile {
  public:
   // Reads and checks the file at `path`. A file the game cannot use (not
   // well-formed, fewer than five attributes on the root or an object, a number
-  // that is not a decimal integer or lies outside +-1000000, frames below 1, text
-  // or an element other than `object` inside the root, objects whose frame counts
-  // differ) gives false after exactly one Error line in the log naming the file and
-  // the fault; the fields are then empty. A missing file gives false silently.
+  // that is not a whole number (ParseWholeNumber: blanks around it are fine) or
+  // lies outside +-1000000, frames below 1, text inside the root) gives false after
+  // exactly one Error line in the log naming the file and the fault; the fields
+  // are then empty. A missing file gives false silently. A child element not named
+  // `object` is skipped with one Warning line naming the file and the element; the
+  // objects' frame counts may differ (each object animates through its own).
   bool Read(const std::string& path);
 
   std::string LevelImage;
@@ -37,6 +40,3 @@ class TLevelFile {
   bool Reject(const std::string& path, const std::string& problem);
   void Clear();
 };
-
-// A decimal integer (optional sign, digits only) within +-1000000; false otherwise.
-bool ParseLevelNumber(const std::string& text, int32_t& value);

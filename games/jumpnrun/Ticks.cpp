@@ -1,5 +1,7 @@
 #include "games/jumpnrun/Ticks.h"
 
+#include <algorithm>
+
 #include "games/jumpnrun/Game.h"
 #include "games/jumpnrun/Player.h"
 
@@ -65,9 +67,12 @@ void ScrollTick() {
 void AnimationTick() {
   TGame& game = TGame::Instance();
   if (game.Paused || !game.HasLevel() || game.Objects.empty()) return;
-  for (auto& object : game.Objects)
-    object->Sprite.SetClipRect({object->FrameWidth * game.AnimationFrame, 0, object->FrameWidth,
-                                object->FrameHeight});
+  // Each object shows the shared counter modulo its own frame count, so one
+  // object's longer or shorter strip changes only its own animation.
+  for (auto& object : game.Objects) {
+    const int32_t frame = game.AnimationFrame % std::max(1, object->FrameCount);
+    object->Sprite.SetClipRect({object->FrameWidth * frame, 0, object->FrameWidth, object->FrameHeight});
+  }
   game.AnimationFrame += 1;
-  if (game.AnimationFrame >= game.Objects.back()->FrameCount) game.AnimationFrame = 0;
+  if (game.AnimationFrame >= game.AnimationCycle) game.AnimationFrame = 0;
 }

@@ -9,6 +9,7 @@
 #include "framework/TovLogger.h"
 #include "framework/Types.h"
 #include "games/NewBest.h"
+#include "games/quiz/QuestionLines.h"
 
 namespace {
 // Texts are Latin-1 bytes, as the fonts draw them.
@@ -35,6 +36,12 @@ const TLandmark kLandmarks[TQuiz::LandmarkCount] = {{"Annakirche.png", "Annakirc
 
 const TovVector2i kAnswerPlaces[TQuizData::AnswerCount] = {{50, 360}, {425, 360}, {50, 435}, {425, 435}};
 constexpr int32_t kQuestionY = 290;
+// The question bar (qtitle.png, 700 x 60 at (50, 270)) less its end pieces (22
+// pixels each) and a margin of 6 on each side; a question wider than that takes
+// two lines, 22 pixels apart, around y = 290.
+constexpr int32_t kQuestionWidth = 700 - 2 * (22 + 6);
+constexpr size_t kQuestionLines = 2;
+constexpr int32_t kTwoLineY[kQuestionLines] = {kQuestionY - 12, kQuestionY + 10};
 // The result panel: 480 x 360, centred; black at alpha 192; lines 25 pixels apart.
 constexpr int32_t kPanelWidth = 480, kPanelHeight = 360, kPanelAlpha = 192;
 constexpr int32_t kPanelMargin = 5, kLineStep = 25;
@@ -58,10 +65,14 @@ void DrawButton(TovButton& button) {
 }
 }  // namespace
 
-TQuiz::TQuiz(TQuizRandom random) : Random(std::move(random)) {
+namespace {
+std::string QuizFile() { return ExecutableDirectory() + DataPath() + "quiz.xml"; }
+}  // namespace
+
+TQuiz::TQuiz(TQuizRandom random)
+    : QuestionPool(QuizQuestions(QuizFile())), Questions(*QuestionPool), Random(std::move(random)) {
   CreateWidgets();
-  std::string file = ExecutableDirectory() + DataPath() + "quiz.xml";
-  Questions = ReadQuizFile(file);
+  const std::string file = QuizFile();
   if (static_cast<int32_t>(Questions.size()) < QuestionsPerQuiz) {
     Logger().LogMessage(file + ": " + std::to_string(Questions.size()) + " usable questions, the quiz needs " +
                             std::to_string(QuestionsPerQuiz),
@@ -77,6 +88,8 @@ TQuiz::TQuiz(TQuizRandom random) : Random(std::move(random)) {
 void TQuiz::CreateWidgets() {
   QuestionFont.LoadFont(DefaultFontFile(), 18);
   SetUpFont(QuestionFont, MakeColor(0, 0, 0));
+  SecondLineFont.ShareFont(QuestionFont);
+  SetUpFont(SecondLineFont, MakeColor(0, 0, 0));
   TitleImage.LoadImage(ImagePath() + "qtitle.png");
   TitleImage.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   TitleImage.Position = MakeVector2i(50, 270);
@@ -175,11 +188,23 @@ void TQuiz::DrawQuestion() {
   DrawButton(CounterButton);
   TitleImage.Draw();
   // An empty text would make the font draw its last rendering: the previous question.
-  if (!q.Question.empty())
-    QuestionFont.DrawText(MakeVector2i(0, kQuestionY), q.Question, TovAlign::None, TovAlign::Center);
+  FitQuestion(q);
+  if (QuestionLines.size() == 1 && !QuestionLines[0].empty())
+    QuestionFont.DrawText(MakeVector2i(0, kQuestionY), QuestionLines[0], TovAlign::None, TovAlign::Center);
+  TovTrueTypeFont* fonts[kQuestionLines] = {&QuestionFont, &SecondLineFont};
+  for (size_t i = 0; QuestionLines.size() > 1 && i < QuestionLines.size() && i < kQuestionLines; ++i)
+    if (!QuestionLines[i].empty())
+      fonts[i]->DrawText(MakeVector2i(0, kTwoLineY[i]), QuestionLines[i], TovAlign::None, TovAlign::Center);
   for (int k = 0; k < TQuizData::AnswerCount; ++k) AnswerButtons[AnswerSlots[k]].Caption = q.Answers[k];
   for (TovButton& button : AnswerButtons) DrawButton(button);
   DrawButton(TriesButton);
+}
+
+void TQuiz::FitQuestion(const TQuizData& question) {
+  if (FittedQuestion == &question) return;
+  FittedQuestion = &question;
+  QuestionLines = FitQuestionLines(question.Question, kQuestionWidth, kQuestionLines,
+                                   [this](const std::string& text) { return QuestionFont.MeasureWidth(text); });
 }
 
 void TQuiz::DrawUnavailable() {

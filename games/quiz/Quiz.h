@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ class TQuiz : public TBasicGame {
   bool ClickTaken() const { return RetryClicked; }
 
   TovTrueTypeFont QuestionFont;
+  // The question's second line, when it needs one (QuestionFont's handle).
+  TovTrueTypeFont SecondLineFont;
   TovSprite TitleImage;
   TovButton CounterButton;
   // Annakirche, Dom, St. Ulrich, Zeughaus, Maximilianmuseum.
@@ -69,8 +72,10 @@ class TQuiz : public TBasicGame {
   // One font per panel line, sharing one handle, so an unchanged panel is not
   // rendered again every frame; the last draws "new best" in gold.
   TovTrueTypeFont ResultFonts[4];
-  // The usable questions of quiz.xml, in file order.
-  std::vector<TQuizData> Questions;
+  // The usable questions of quiz.xml, in file order: read once and shared by
+  // every quiz while the file stays as it is (QuizQuestions).
+  std::shared_ptr<const std::vector<TQuizData>> QuestionPool;
+  const std::vector<TQuizData>& Questions;
 
   // Indices into Questions of this quiz's questions, in the order asked.
   std::array<int32_t, QuestionsPerQuiz> QuestionOrder{};
@@ -95,6 +100,12 @@ class TQuiz : public TBasicGame {
   void DrawQuestion();
   void DrawUnavailable();
   TovSprite* LandmarkFor(const TQuizData& question);
+
+  // The question on screen fitted into the question bar, worked out once per
+  // question (FitQuestionLines).
+  void FitQuestion(const TQuizData& question);
+  const TQuizData* FittedQuestion = nullptr;
+  std::vector<std::string> QuestionLines;
 
   TQuizRandom Random;
   std::string ResultLines[4];

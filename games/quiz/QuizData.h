@@ -1,15 +1,18 @@
 // One quiz question and the reader of the question file.
 //
 // The file's root holds one element per question, in file order. A question
-// element carries four attributes that are read by their position in the XML
-// adapter's sorted attribute list (shorter names first, equal lengths by
-// character): with the names type, question, solution and picturename that is
-// the order below, wherever they stand in the element's text. Its child
-// elements are the answers, in order; only the first four count. Every text is
-// Latin-1 and cut to the capacity of its field.
+// element carries the attributes type, question, solution and picturename, read
+// by name wherever they stand and whatever other attributes stand beside them.
+// An element that lacks one of these names is read by the position of its
+// attributes in the XML adapter's sorted list (shorter names first, equal
+// lengths by character), which gives the same four for names that sort alike;
+// the log says so, once per file. Its child elements are the answers, in order;
+// only the first four count. Every text is Latin-1 and cut to the capacity of
+// its field.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,12 @@ struct TQuizData {
 // Reads the questions of the file at `path` (a full path). A missing file gives
 // no questions and no message. A file that is not well-formed XML gives no
 // questions after one Error line in the log naming the file and the parser's
-// complaint. A question element with fewer than four attributes is skipped with a
-// Warning naming the file and the element's index (from 0, in file order).
+// complaint. A question element read by position with fewer than four attributes,
+// and one with a text outside Latin-1 (shown as '?', it could make a wrong answer
+// equal the solution), is skipped with a Warning naming the file and the
+// element's index (from 0, in file order).
 std::vector<TQuizData> ReadQuizFile(const std::string& path);
+// The questions of the file, shared: read on the first call and again only when
+// the file's size or modification time has changed, so opening the quiz again
+// costs no parsing. A missing file gives no questions (and is looked for again).
+std::shared_ptr<const std::vector<TQuizData>> QuizQuestions(const std::string& path);

@@ -1,5 +1,7 @@
 #include "games/quiz/QuizRandom.h"
 
+#include <unordered_map>
+
 #include <chrono>
 #include <memory>
 #include <numeric>
@@ -17,15 +19,22 @@ TQuizRandom ClockSeededQuizRandom() {
 // A partial Fisher-Yates shuffle: the k-th draw picks one of the values not taken
 // yet, so no draw is ever repeated or rejected.
 std::vector<int32_t> DrawDistinct(int32_t count, int32_t bound, const TQuizRandom& random) {
-  std::vector<int32_t> pool(bound > 0 ? bound : 0);
-  std::iota(pool.begin(), pool.end(), 0);
+  // A partial shuffle of 0 .. bound-1 that keeps only the places it has changed:
+  // drawing five of 100,000 questions touches five places, not the whole pool.
+  std::unordered_map<int32_t, int32_t> moved;
+  auto at = [&moved](int32_t place) {
+    auto found = moved.find(place);
+    return found == moved.end() ? place : found->second;
+  };
   std::vector<int32_t> drawn;
   for (int32_t k = 0; k < count && k < bound; ++k) {
     int32_t left = bound - k;
     int32_t r = random ? random(left) % left : 0;
     if (r < 0) r += left;
-    std::swap(pool[k], pool[k + r]);
-    drawn.push_back(pool[k]);
+    const int32_t picked = at(k + r);
+    moved[k + r] = at(k);
+    moved[k] = picked;
+    drawn.push_back(picked);
   }
   return drawn;
 }

@@ -215,23 +215,6 @@ TEST_F(SettingsFileTest, LoadingChecksTheScreenValuesAndEchoesAHugeValueShort) {
   EXPECT_EQ(Settings.Width, 800);
 }
 
-TEST(ParseDecimal, Table) {
-  struct {
-    const char* text;
-    bool ok;
-    int32_t value;
-  } cases[] = {{"800", true, 800},  {"-3", true, -3},     {"+7", true, 7},  {" 12\n", true, 12},
-               {"", false, 0},      {"12px", false, 0},   {"0x10", false, 0}, {"-", false, 0},
-               {"99999999999", false, 0}, {"1 2", false, 0}};
-  for (const auto& c : cases) {
-    int32_t v = 0;
-    EXPECT_EQ(ParseDecimal(c.text, v), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(v, c.value) << c.text;
-    }
-  }
-}
-
 class VersionFileTest : public FrameworkTest {
  protected:
   ScratchTree tree;

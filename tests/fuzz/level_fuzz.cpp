@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (file.Read(tree.DataDir() + "level.xml")) {
     if (file.LevelImage.empty()) std::abort();
     for (const TLevelObjectEntry& entry : file.Objects)
-      if (entry.Frames < 1 || entry.Frames != file.Objects.front().Frames) std::abort();
+      if (entry.Frames < 1) std::abort();
   } else if (!file.Objects.empty() || !file.LevelImage.empty()) {
     std::abort();
   }

@@ -4,6 +4,7 @@
 
 #include "FuzzTree.h"
 #include "appdata/Settings.h"
+#include "framework/TovWholeNumber.h"
 
 namespace {
 bool Same(const TSettings& a, const TSettings& b) {
@@ -25,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!Same(read, Settings)) std::abort();
 
   int32_t value = 0;
-  ParseDecimal(std::string(reinterpret_cast<const char*>(data), size), value);
+  ParseWholeNumber(std::string(reinterpret_cast<const char*>(data), size), value);
   return 0;
 }

@@ -16,16 +16,21 @@ using mapfixture::Point;
 
 std::string L1(const char* utf8) { return Utf8ToLatin1(utf8); }
 
-TEST(PlaceFinderFold, LowersLatin1AndSpellsOutUmlautsAndSharpS) {
+TEST(PlaceFinderFold, LowersLatin1SpellsOutUmlautsAndSharpSAndDropsOtherAccents) {
   struct Case {
     const char* utf8;
     const char* folded;  // ASCII
   } cases[] = {{"Steinerne Brücke", "steinerne bruecke"}, {"STRAßE", "strasse"},
                {"ÄÖÜäöü", "aeoeueaeoeue"},             {"Fässer", "faesser"},
-               {"Zeughaus 12", "zeughaus 12"},           {"", ""}};
+               {"Zeughaus 12", "zeughaus 12"},           {"", ""},
+               // Every other accent goes: "cafe" finds "Café Domblick".
+               {"Café Domblick", "cafe domblick"},       {"ÀÁÂÃÅàáâãå", "aaaaaaaaaa"},
+               {"Ça ÇA", "ca ca"},                       {"Niño ÑAND", "nino nand"},
+               {"ÈÉÊËÌÍÎÏ", "eeeeiiii"},                 {"ÒÓÔÕØòóôõø", "oooooooooo"},
+               {"ÙÚÛùúû ÝýÿÆæÐðÞþ", "uuuuuu yyyaeaeddthth"}};
   for (const Case& c : cases) EXPECT_EQ(TPlaceFinder::Fold(L1(c.utf8)), c.folded) << c.utf8;
-  // Other Latin-1 capitals lower to their small letters; × is no letter.
-  EXPECT_EQ(TPlaceFinder::Fold(L1("CAFÉ ×")), L1("café ×"));
+  // × and ÷ are no letters and stay.
+  EXPECT_EQ(TPlaceFinder::Fold(L1("CAFÉ × ÷")), L1("cafe × ÷"));
 }
 
 class PlaceFinderTest : public MapTest {
@@ -47,14 +52,14 @@ class PlaceFinderTest : public MapTest {
   TPlaceFinder finder;
 };
 
-TEST_F(PlaceFinderTest, FindsTitlesContainingTheTextWithUmlautsAndCaseAlike) {
+TEST_F(PlaceFinderTest, FindsTitlesContainingTheTextWithAccentsAndCaseAlike) {
   MakeTitledMap();
   struct Case {
     const char* utf8;
     std::vector<int> expected;
   } cases[] = {
       {"brücke", {0, 1, 2, 6}},  {"BRUECKE", {0, 1, 2, 6}}, {"Grün", {3}},   {"gruen", {3}},
-      {"straße", {4, 5}},        {"STRASS", {4, 5}},        {"café", {5}},   {"cafe", {}},
+      {"straße", {4, 5}},        {"STRASS", {4, 5}},        {"café", {5}},   {"cafe", {5}},
       {"e", {0, 1, 2, 3, 4}},    {"", {}},                  {"xyz", {}},     {"ü", {0, 1, 2, 3, 6}},
   };
   for (const Case& c : cases) EXPECT_EQ(Found(L1(c.utf8)), c.expected) << c.utf8;

@@ -126,6 +126,42 @@ TEST_F(QuizScenario, FiveRightAnswersGiveTheKingAndOneTrophy) {
   EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 0  Erspielte Troph\xE4" "en: 1");
 }
 
+// A question wider than the question bar (644 pixels between its end pieces) wraps onto a
+// second line, and one too long for two ends in "...": beside the bar the screen
+// looks as it does under a short question.
+TEST_F(QuizScenario, LongQuestionsStayInsideTheQuestionBar) {
+  std::string xml = Fixture();
+  const std::string longer = "Welcher Baumeister setzte im Jahr 1611 die gr\xC3\xBCne Kuppel auf den Dom";
+  const std::string longest = longer + ", und wie hoch ist sie, vom Boden des Domplatzes bis zur Spitze gemessen";
+  for (int n = 2; n <= 6; ++n) {
+    const std::string label = "Frage " + std::to_string(n) + "?";
+    xml.replace(xml.find(label), label.size(), (n % 2 ? longest : longer) + " (" + std::to_string(n) + ")?");
+  }
+  StartQuiz(xml);
+  ReplaceQuiz({0, 1, 3, 2, 4, 0, 1, 2, 3});
+  ASSERT_EQ(Quiz().CurrentQuestion().Question, "Frage 1?");
+  auto besideTheBar = [this] {
+    std::vector<std::array<int, 3>> pixels;
+    for (int y = 265; y < 340; ++y)
+      for (int x : {2, 20, 45, 755, 780, 797}) {
+        const TovColor c = PixelAt(x, y);
+        pixels.push_back({c.r, c.g, c.b});
+      }
+    return pixels;
+  };
+  const auto beside = besideTheBar();
+  for (int n = 2; n <= 5; ++n) {
+    Answer(true);
+    const std::string shown = Quiz().CurrentQuestion().Question;
+    Screenshot("quiz_question_" + std::to_string(n));
+    EXPECT_TRUE(besideTheBar() == beside) << shown << ": text beside the question bar";
+    const std::string second = Quiz().SecondLineFont.GetText();
+    EXPECT_FALSE(second.empty()) << shown;
+    const bool cut = shown.size() > longer.size() + 8;
+    EXPECT_EQ(second.size() >= 3 && second.substr(second.size() - 3) == "...", cut) << shown << " / " << second;
+  }
+}
+
 TEST_F(QuizScenario, WrongAnswerAndRetryKeepTheQuestionAndGiveTheWinner) {
   StartQuiz();
   Answer(true);

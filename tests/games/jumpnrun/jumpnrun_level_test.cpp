@@ -163,11 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "frames must be a whole number of at least 1"},
         BadLevel{"TextInsideTheRoot", WithObjects(kCoin + "some words" + kCoin),
                  "text inside the root element"},
-        BadLevel{"ForeignElement",
-                 WithObjects(kCoin + R"(<enemy PosX="10" PosY="520" type="dog" image="coins.png" frames="4"/>)"),
-                 "object 2: <enemy> is not an object"},
-        BadLevel{"DifferentFrameCounts", WithObjects(kCoin + Object("10", "520", "8")),
-                 "object 2: frame count differs"},
         BadLevel{"EmptyLevelPictureName",
                  Root(R"(image="" reserved1="" reserved2="" playerImage="player.png" backdropImage="b.png")") +
                      "</level>",
@@ -188,26 +183,6 @@ TEST_F(JumpAndRunLevelTest, ALevelWithoutObjectsScrollsToItsEnd) {
   Frames(120);
   EXPECT_TRUE(Game().Finished);
   EXPECT_EQ(Game().AnimationFrame, 0);
-}
-
-TEST(LevelNumbers, AcceptDecimalIntegersWithinTheBoundOnly) {
-  struct Case {
-    const char* text;
-    bool ok;
-    int32_t value;
-  };
-  const Case cases[] = {{"0", true, 0},          {"42", true, 42},        {"-7", true, -7},
-                        {"+15", true, 15},       {"1000000", true, 1000000}, {"-1000000", true, -1000000},
-                        {"1000001", false, 0},   {"12345678", false, 0},  {"", false, 0},
-                        {"-", false, 0},         {" 5", false, 0},        {"5 ", false, 0},
-                        {"0x10", false, 0},      {"1e3", false, 0},       {"3.5", false, 0}};
-  for (const Case& c : cases) {
-    int32_t value = 0;
-    EXPECT_EQ(ParseLevelNumber(c.text, value), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(value, c.value) << c.text;
-    }
-  }
 }
 
 }  // namespace
