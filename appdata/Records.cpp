@@ -10,6 +10,7 @@
 
 #include "appdata/Settings.h"
 #include "framework/TovLogger.h"
+#include "framework/TovWholeNumber.h"
 #include "framework/TovXmlDocument.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,7 @@ std::string ReadEntry(const TovXmlElement& root, const TRecordKind& kind, TRecor
   if (!element) return "";
   int32_t value = 0;
   std::string text = element.Attribute(kind.Attribute), date = element.Attribute("Date");
-  if (!ParseDecimal(text, value) || value < kind.Least || value > kind.Most)
+  if (!ParseWholeNumber(text, value) || value < kind.Least || value > kind.Most)
     return std::string(kind.Element) + " " + kind.Attribute + " \"" + text + "\" is not a possible result";
   if (!IsDate(date)) return std::string(kind.Element) + " Date \"" + date + "\" is not a date";
   record = TRecord{true, value, date};
