@@ -42,6 +42,8 @@ void TCityMapScreen::Handle() {
   gMap->Update();
 }
 
+bool TCityMapScreen::Settled() const { return !gMap || gMap->Settled(); }
+
 bool TCityMapScreen::TakesText() const { return gMap && FilterStrip().SearchField.IsOpen(); }
 
 void TCityMapScreen::AfterHeader() {

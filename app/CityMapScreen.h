@@ -24,6 +24,8 @@ class TCityMapScreen : public TScreen {
   void Back() override;
   void Escape() override;
   bool TakesText() const override;
+  // The map rests (see TMap::Settled); the search's highlight keeps it moving.
+  bool Settled() const override;
   // The map shows its plain view (no panorama or detail picture open).
   bool InMapView() const;
   // Closes a panorama or detail picture.

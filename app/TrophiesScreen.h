@@ -17,6 +17,8 @@ class TTrophiesScreen : public TScreen {
  public:
   void Load() override;
   bool ComposesBackground() const override { return true; }
+  // Nothing moves here without input.
+  bool Settled() const override { return true; }
   void Handle() override;
 
   TovSprite Trophy;
