@@ -165,6 +165,7 @@ void TProgram::Frame() {
   TScreen& screen = CurrentScreen();
   display->SetFramerate(screen.FrameRate());
   if (MayRest(screen)) {
+    LoadDeferred();
     display->Rest();
     ++RestedFrames;
     NoteInput();
@@ -180,6 +181,17 @@ void TProgram::Frame() {
   display->Flip();
   NoteInput();
   ApplyScreenRequest();
+}
+
+// What the first screen does not need (the city map, the jump'n'run's level) is
+// decoded one piece per resting frame, after the game is up and before the
+// player is likely to open it; a screen that needs a piece earlier loads it then.
+bool TProgram::LoadDeferred() {
+  if (CityMapPending()) {
+    CityMapObject();
+    return true;
+  }
+  return LoadPendingGames();
 }
 
 // The footer's text follows the rate, which a new screen may change.

@@ -57,6 +57,7 @@ class TProgram {
   void Footer();
   TScreen& ScreenFor(TActiveScreen screen);
   bool MayRest(const TScreen& screen) const;
+  bool LoadDeferred();
   // After each pump: counts the frames without input (or a shell change).
   void NoteInput();
 
