@@ -10,16 +10,29 @@
 
 namespace {
 std::unique_ptr<TMap> gMap;
+bool gMapPending = false;
 }  // namespace
 
 void LoadCityMap() {
   ShowAllCategories();
-  gMap.reset(new TMap(ImagePath() + "stadtplan.png"));
+  gMap.reset();
+  gMapPending = true;
 }
 
-TMap* CityMapObject() { return gMap.get(); }
+TMap* CityMapObject() {
+  if (gMapPending) {
+    gMapPending = false;
+    gMap.reset(new TMap(ImagePath() + "stadtplan.png"));
+  }
+  return gMap.get();
+}
 
-void FreeCityMap() { gMap.reset(); }
+bool CityMapPending() { return gMapPending; }
+
+void FreeCityMap() {
+  gMap.reset();
+  gMapPending = false;
+}
 
 // Both map screens share the one strip; the plain map's screen looks after it.
 void TCityMapScreen::Load() {
@@ -34,18 +47,21 @@ void TCityMapScreen::SetTexts() {
 // the map below it. A highlight whose time ran out (also while the map was not
 // shown) ends before the map draws.
 void TCityMapScreen::Handle() {
-  if (!gMap) return;
+  TMap* map = CityMapObject();
+  if (!map) return;
   TMapSearch& search = FilterStrip().SearchField;
-  search.Tick(*gMap);
-  gMap->KeysScroll = !search.IsOpen();
-  gMap->CoveredArea = search.ListArea();
-  gMap->Update();
+  search.Tick(*map);
+  map->KeysScroll = !search.IsOpen();
+  map->CoveredArea = search.ListArea();
+  map->Update();
 }
+
+bool TCityMapScreen::Settled() const { return !gMap || gMap->Settled(); }
 
 bool TCityMapScreen::TakesText() const { return gMap && FilterStrip().SearchField.IsOpen(); }
 
 void TCityMapScreen::AfterHeader() {
-  if (gMap) FilterStrip().Handle(*gMap);
+  if (TMap* map = CityMapObject()) FilterStrip().Handle(*map);
 }
 
 bool TCityMapScreen::InMapView() const { return !gMap || gMap->Mode == TMapMode::MapView; }

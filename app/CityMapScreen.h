@@ -24,6 +24,8 @@ class TCityMapScreen : public TScreen {
   void Back() override;
   void Escape() override;
   bool TakesText() const override;
+  // The map rests (see TMap::Settled); the search's highlight keeps it moving.
+  bool Settled() const override;
   // The map shows its plain view (no panorama or detail picture open).
   bool InMapView() const;
   // Closes a panorama or detail picture.
@@ -34,10 +36,15 @@ class TCityMapScreen : public TScreen {
   const bool FromGame;
 };
 
-// Creates the one city map from images/stadtplan.png and data/map.xml, with every
-// category shown (start-up, the loading screen's map step).
+// Shows every category and notes that the one city map is to be created from
+// images/stadtplan.png and data/map.xml (start-up, the loading screen's map
+// step). The big pictures are decoded on the first call of CityMapObject: where
+// the map is first shown, or earlier while the first screen rests.
 void LoadCityMap();
-// The city map, or nullptr before LoadCityMap and after FreeCityMap.
+// The city map (created on the first call after LoadCityMap), or nullptr before
+// LoadCityMap and after FreeCityMap.
 TMap* CityMapObject();
+// LoadCityMap was called and the map is not created yet.
+bool CityMapPending();
 // Frees it (the program's shut-down, and tests between runs).
 void FreeCityMap();

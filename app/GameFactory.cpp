@@ -6,7 +6,12 @@
 #include "games/memory/Memory.h"
 #include "games/quiz/HostedQuiz.h"
 
+namespace {
+bool gLevelPending = false;
+}  // namespace
+
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
+  LoadPendingGames();
   switch (game) {
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
     case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
@@ -17,4 +22,11 @@ std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
   return nullptr;
 }
 
-void LoadGames() { LoadJumpAndRunLevel(); }
+void LoadGames() { gLevelPending = true; }
+
+bool LoadPendingGames() {
+  if (!gLevelPending) return false;
+  gLevelPending = false;
+  LoadJumpAndRunLevel();
+  return true;
+}

@@ -10,5 +10,8 @@
 
 // A new game of the kind, or none for a kind without a game.
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game);
-// Loads what the games keep for the whole run (behind the loading screen).
+// Notes that the games' data for the whole run (the jump'n'run's level) is to be
+// loaded: it is decoded where first needed, or earlier by LoadPendingGames.
 void LoadGames();
+// Loads what LoadGames noted, once; false when nothing was pending.
+bool LoadPendingGames();

@@ -38,6 +38,11 @@ void TGameHost::JokerStep() {
   if (Joker.Visible && Joker.Clicked() && shell.JokerAvailable) RequestScreen(TActiveScreen::QuizMap);
 }
 
+bool TGameHost::Settled() const {
+  const THostedGame* game = Shell().RunningGame.get();
+  return !game || game->Settled();
+}
+
 void TGameHost::Back() {
   RequestScreen(ScreenAfterGame());
   if (Shell().ActiveGame != TActiveGame::NoGame) Shell().JokerAvailable = false;

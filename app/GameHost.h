@@ -13,6 +13,8 @@ class TGameHost : public TScreen {
   void Handle() override;
   void Back() override;
   void Escape() override;
+  // The running game rests (the game screen without a game always does).
+  bool Settled() const override;
 
   TovSprite Joker;
 

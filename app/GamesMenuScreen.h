@@ -12,6 +12,8 @@ class TGamesMenuScreen : public TScreen {
   void Load() override;
   void SetTexts() override;
   bool ComposesBackground() const override { return true; }
+  // Nothing moves here without input.
+  bool Settled() const override { return true; }
   void Handle() override;
 
   TovButton Discover, Quiz, Memory, Coins;

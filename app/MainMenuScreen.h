@@ -11,6 +11,8 @@ class TMainMenuScreen : public TScreen {
   void Load() override;
   void SetTexts() override;
   bool ComposesBackground() const override { return true; }
+  // Nothing moves here without input.
+  bool Settled() const override { return true; }
   void Handle() override;
   void Escape() override;
 

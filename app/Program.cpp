@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <algorithm>
 #include <initializer_list>
 
 #include "app/FilterStrip.h"
@@ -164,16 +165,53 @@ void TProgram::Frame() {
   RefreshPointsLabel();
   ReleaseLeftGame();
   TScreen& screen = CurrentScreen();
+  display->SetFramerate(screen.FrameRate());
+  if (MayRest(screen)) {
+    LoadDeferred();
+    display->Rest();
+    ++RestedFrames;
+    NoteInput();
+    return;
+  }
   if (!screen.ComposesBackground()) DrawBackground();
   GlobalKeys();
-  display->SetFramerate(screen.FrameRate());
   screen.Handle();
   Objects().Header.Draw();
   ScreenFor(ScreenAfterFrame()).AfterHeader();
   BackButton();
   Footer();
   display->Flip();
+  NoteInput();
   ApplyScreenRequest();
+}
+
+// What the first screen does not need (the city map, the jump'n'run's level) is
+// decoded one piece per resting frame, after the game is up and before the
+// player is likely to open it; a screen that needs a piece earlier loads it then.
+bool TProgram::LoadDeferred() {
+  if (CityMapPending()) {
+    CityMapObject();
+    return true;
+  }
+  return LoadPendingGames();
+}
+
+// The footer's text follows the rate, which a new screen may change.
+bool TProgram::MayRest(const TScreen& screen) const {
+  const TovSurface* display = Display();
+  const TShellState& shell = Shell();
+  return RestWhenSettled && QuietFrames >= kQuietFrames && display->LastFrameUnchanged() &&
+         shell.LookVersion == LookSeen && (!shell.ShowFps || FooterRate == Display()->GetFramerate()) &&
+         screen.Settled();
+}
+
+void TProgram::NoteInput() {
+  const TovSurface* display = Display();
+  const TShellState& shell = Shell();
+  const bool quiet = display->InputEvents == InputSeen && shell.LookVersion == LookSeen && !shell.NextScreen;
+  InputSeen = display->InputEvents;
+  LookSeen = shell.LookVersion;
+  QuietFrames = quiet ? std::min(QuietFrames + 1, kQuietFrames) : 0;
 }
 
 // A game lives while the game screen shows it, and under the map its joker opened.

@@ -27,6 +27,17 @@ class TProgram {
 
   TScreen& CurrentScreen();
 
+  // A frame rests (draws and sends nothing, only keeps the pace and reads input)
+  // when the screen says it is settled, no input arrived during the last
+  // kQuietFrames frames, and the last frame drawn came out equal to the one
+  // before it. The quiet frames let a look that follows input one or two frames
+  // late (a hover picture chosen after drawing) reach the screen first.
+  static constexpr int32_t kQuietFrames = 3;
+  // Off, every frame is drawn (benchmarks of the frame work use that).
+  bool RestWhenSettled = true;
+  // Frames that rested so far.
+  uint64_t RestedFrames = 0;
+
   TMainMenuScreen MainMenu;
   TGamesMenuScreen GamesMenu;
   TSettingsScreen SettingsScreen;
@@ -45,8 +56,14 @@ class TProgram {
   void BackButton();
   void Footer();
   TScreen& ScreenFor(TActiveScreen screen);
+  bool MayRest(const TScreen& screen) const;
+  bool LoadDeferred();
+  // After each pump: counts the frames without input (or a shell change).
+  void NoteInput();
 
   int32_t FooterRate = 0;
+  uint64_t InputSeen = 0, LookSeen = 0;
+  int32_t QuietFrames = 0;
   std::pair<std::string, std::string> FooterLines;
 };
 

@@ -34,6 +34,12 @@ class TScreen {
   virtual bool TakesText() const { return false; }
   // Escape was released on this screen.
   virtual void Escape() { Back(); }
+  // Nothing on the screen moves by itself: with the same input, its next frame
+  // would draw what its last one drew (no animation running, no clock or timer
+  // due, nothing held that scrolls). The program then skips drawing while no
+  // input arrives. Asked before the frame draws; the default says no, so a
+  // screen that does not answer is drawn every frame.
+  virtual bool Settled() const { return false; }
 
   // Gives every screen alive its texts, then rebuilds the points label.
   static void SetTextsEverywhere();

@@ -11,6 +11,8 @@ class TSettingsScreen : public TScreen {
  public:
   void Load() override;
   bool ComposesBackground() const override { return true; }
+  // Nothing moves here without input.
+  bool Settled() const override { return true; }
   void Handle() override;
   void Back() override;
   void Escape() override;

@@ -33,6 +33,8 @@ class TTrophiesScreen : public TScreen {
   void Load() override;
   void SetTexts() override;
   bool ComposesBackground() const override { return true; }
+  // Nothing moves here without input.
+  bool Settled() const override { return true; }
   void Handle() override;
   // Leaving the screen closes an open question; Escape closes just the question.
   void Back() override;

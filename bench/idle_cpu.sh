@@ -4,9 +4,13 @@
 # moving if asked) while bare_sdl blits and flips one full-screen picture at 60
 # frames a second; both processes' CPU time is read from /proc over the same
 # window. The screens: the menus, the settings, the city map (paced at 120
-# frames a second) and the jump'n'run in the middle of a run (its level takes
-# some 22 seconds to its end, so keep SECONDS at 15 or below). Each screen is
-# measured only once its pixels show it. Usage (after ./test.sh):
+# frames a second) with the pointer off the map, over the map and over a marker
+# with its info panel open, the jump'n'run in the middle of a run (its level
+# takes some 22 seconds to its end, so keep SECONDS at 15 or below), the quiz's
+# first question, the memory game's board (its clock running) and the coin
+# collector paused. Each screen is measured only once its pixels show it; the
+# pointer rests where the name says (or moves at random over the window when
+# asked). Usage (after ./test.sh):
 # bench/idle_cpu.sh [SECONDS] [moving]
 XG_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$XG_ROOT/bench/support/xgame.sh"
@@ -20,9 +24,11 @@ hz=$(getconf CLK_TCK)
 xg_xserver
 xg_start
 printf '%-12s %10s %10s %8s\n' screen game_cpu% bare_cpu% ratio
+# measure NAME [X Y]: the pointer rests at (X, Y), by default at the window's
+# left edge where no screen has anything under it.
 measure() {
   local name=$1
-  xdotool mousemove --window "$XG_WIN" 5 300
+  xdotool mousemove --window "$XG_WIN" "${2:-5}" "${3:-300}"
   "$xg_bin/bare_sdl" "$XG_ROOT/build/resources/images/background.jpg" $((seconds + 2)) &
   local bare=$!
   sleep 1
@@ -52,9 +58,17 @@ back main_menu
 xg_click 400 368 settings; measure settings
 xg_key Escape main_menu
 xg_click 400 268 city_map; measure city_map
+measure map_pointer 200 450                 # over the map, on no marker or arrow
+measure map_panel 650 516                   # the cathedral's marker, its panel open
 back main_menu
 xg_click 400 218 games_menu
 xg_click 400 218 jumpnrun; measure jumpnrun
+back games_menu
+xg_click 400 268 quiz; measure quiz 400 150
+back games_menu
+xg_click 400 318 memory; measure memory 700 500
+back games_menu
+xg_click 400 368 coins; xg_key p; measure coins_paused
 back games_menu
 back main_menu
 xg_key Escape

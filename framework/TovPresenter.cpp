@@ -87,6 +87,7 @@ bool TovPresenter::Prepare(SDL_Surface* screen) {
 }
 
 void TovPresenter::Present(SDL_Surface* screen) {
+  LastUnchanged = false;
   if (!screen) return;
   // A real page flip shows the other buffer: it must go out as a whole.
   bool flips = (screen->flags & SDL_HWSURFACE) && (screen->flags & SDL_DOUBLEBUF);
@@ -104,5 +105,6 @@ void TovPresenter::Present(SDL_Surface* screen) {
   }
   LastSentPixels = 0;
   for (const SDL_Rect& r : Changed) LastSentPixels += uint64_t(r.w) * r.h;
+  LastUnchanged = Changed.empty();
   if (!Changed.empty()) SDL_UpdateRects(screen, int(Changed.size()), Changed.data());
 }

@@ -41,6 +41,9 @@ class TovPresenter {
   std::vector<SDL_Rect> Changed;
   // Pixels sent by the last Present (for tests and benchmarks).
   uint64_t LastSentPixels = 0;
+  // The last Present compared the frame with the one before and found it equal
+  // (false after a whole frame, a page flip, or a frame sent without comparing).
+  bool LastUnchanged = false;
 
  private:
   void KeepWhole(SDL_Surface* screen);

@@ -150,6 +150,11 @@ void TovSurface::FlipWithoutDelay() {
   PumpEvents();
 }
 
+void TovSurface::Rest() {
+  if (FrameLimit) Pacer.Wait();
+  PumpEvents();
+}
+
 // Every frame sets its screen's rate; only a new rate starts a new pace.
 void TovSurface::SetFramerate(int32_t framesPerSecond) { Pacer.SetRate(framesPerSecond); }
 
@@ -226,6 +231,7 @@ void TovSurface::PumpEvents() {
   std::fill(std::begin(MouseReleased), std::end(MouseReleased), false);
   TypedCount = 0;
   while (SDL_PollEvent(&Event)) {
+    ++InputEvents;
     switch (Event.type) {
       case SDL_KEYDOWN:
         RecordKey(Event.key.keysym, true);

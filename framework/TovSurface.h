@@ -45,6 +45,11 @@ class TovSurface : public TovObject {
   void Flip();
   // Flips and pumps at once, outside the frame pace (the loading screen's steps).
   void FlipWithoutDelay();
+  // A frame that draws nothing: waits until it is due (when the limit is on) and
+  // pumps events, but sends nothing; the window keeps showing the last frame.
+  void Rest();
+  // The last flip compared its frame with the one before and found it equal.
+  bool LastFrameUnchanged() const { return Presenter.LastUnchanged; }
   // A rate of 1 or more; the pace runs on undisturbed while the rate stays.
   void SetFramerate(int32_t framesPerSecond);
   // Frames paced since the pace last started (a new rate starts a new one).
@@ -92,6 +97,10 @@ class TovSurface : public TovObject {
   // Cleared by every pump, like the released flags.
   char Typed[TypedCapacity] = {};
   int32_t TypedCount = 0;
+  // Counts every event PumpEvents took from SDL's queue, of any kind (keys,
+  // pointer, buttons, and the window's expose, resize, focus and close events
+  // too): while it stands still, nothing outside the program changed.
+  uint64_t InputEvents = 0;
 
  private:
   // Opens Width x Height x Bits (full screen or not); false when SDL refuses.

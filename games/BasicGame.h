@@ -13,6 +13,9 @@ class TBasicGame : public TovObject {
   virtual void Initialize() {}
   virtual void Draw() = 0;
   virtual void Update() = 0;
+  // Nothing moves without input right now (see THostedGame::Settled); by
+  // default the game is drawn every frame.
+  virtual bool Settled() const { return false; }
 
   // Size of the display window, 0 without one; games centre their panels on it.
   static int32_t ScreenWidth();

@@ -29,4 +29,8 @@ class THostedGame {
   virtual bool MapLookOffered() const { return false; }
   // The player came back from the map look: the game continues where it was.
   virtual void ReturnFromMapLook() {}
+  // Nothing in the game moves by itself right now (paused, waiting for the
+  // player): with the same input its next frame draws what its last one drew.
+  // A game that does not answer is drawn every frame.
+  virtual bool Settled() const { return false; }
 };

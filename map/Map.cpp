@@ -96,6 +96,19 @@ void TMap::Update() {
   }
 }
 
+bool TMap::Settled() const {
+  if (DragHelper.Dragging || HighlightedPoint >= 0) return false;
+  if (Mode == TMapMode::PictureView) return true;
+  // The panorama shows only the horizontal arrows.
+  const bool covered = PointerCovered(), vertical = Mode == TMapMode::MapView;
+  for (const TovSprite* arrow : {&ArrowLeft, &ArrowRight, &ArrowUp, &ArrowDown})
+    if (!covered && (vertical || arrow == &ArrowLeft || arrow == &ArrowRight) && arrow->MouseOver()) return false;
+  if (!KeysScroll) return true;
+  for (int key : {TovKey::Left, TovKey::Right, TovKey::Up, TovKey::Down})
+    if (KeyHeld(key)) return false;
+  return true;
+}
+
 // Every marker moves with the picture, when it is next looked at (TMapPointList).
 void TMap::MoveBy(const TovVector2i& d) {
   MapImage.Move(d);

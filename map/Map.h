@@ -48,6 +48,10 @@ class TMap {
   void Update();
   // Moves the map picture and every marker by d.
   void MoveBy(const TovVector2i& d);
+  // Nothing scrolls or blinks by itself: no drag under way, the pointer on no
+  // arrow, no cursor key held that scrolls, no marker highlighted. With the same
+  // input the next Update draws what the last one drew.
+  bool Settled() const;
 
   TovSprite MapImage;
   TovSprite Panorama;

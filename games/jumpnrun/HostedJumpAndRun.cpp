@@ -11,6 +11,12 @@ void THostedJumpAndRun::Frame(const std::function<void()>& between) {
   if (between) between();
 }
 
+// Paused (the end panel pauses too), only a jump still in the air moves.
+bool THostedJumpAndRun::Settled() const {
+  const TGame& game = TGame::Instance();
+  return game.Paused && !game.Jumping;
+}
+
 TovRect THostedJumpAndRun::OpaqueArea() const { return TGame::Instance().OpaqueArea(); }
 
 void LoadJumpAndRunLevel() { TGame::Instance().LoadLevel(); }

@@ -175,6 +175,13 @@ void TMemory::Draw() {
     DrawResult();
 }
 
+bool TMemory::Settled() const {
+  if (OpenCount >= 2) return false;
+  if (RemainingPairs == 0) return ResultBooked;
+  const int32_t elapsedSeconds = std::max<int32_t>(0, SecondTimer->GetTicks()) / 1000;
+  return elapsedSeconds == Minutes * 60 + Seconds;
+}
+
 std::string TMemory::TimeText() {
   // The shown time is the elapsed time itself, so it never drifts behind the wall
   // clock however late the frames poll it.

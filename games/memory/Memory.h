@@ -51,6 +51,9 @@ class TMemory : public TBasicGame {
   void Draw() override;
   // Hover, taking cards, and the end of a turn after the reveal delay.
   void Update() override;
+  // No turn's cards are on show and the clock shows the current second (or the
+  // result panel is up).
+  bool Settled() const override;
 
   // Resets the score, starts the clock and deals a fresh board face down.
   void NewGame();

@@ -43,6 +43,8 @@ class TQuiz : public TBasicGame {
 
   void Draw() override;
   void Update() override;
+  // The quiz has no clock and no animation: it changes only with input.
+  bool Settled() const override { return true; }
   // Draws QuestionOrder: five different questions of the pool.
   void ChooseQuestions();
   // The result panel, centred on the window; books the trophy the first time.

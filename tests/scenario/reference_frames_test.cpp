@@ -92,8 +92,10 @@ TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
   Frames(3);
   std::string name = std::string(c.screen) + "_" + language + "_" + std::to_string(width);
   std::string digest = FrameDigest();
-  Frames(1);
-  EXPECT_EQ(FrameDigest(), digest) << "a steady frame repeats the one before";
+  Frames(20);
+  // The menus rest; a running game (the coin collector) keeps drawing.
+  if (!Shell().RunningGame) EXPECT_GT(program->RestedFrames, 0u) << "the screen came to rest";
+  EXPECT_EQ(FrameDigest(), digest) << "steady and resting frames repeat the one before";
   CheckAgainstTable(name, digest);
 }
 

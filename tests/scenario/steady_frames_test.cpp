@@ -49,7 +49,7 @@ TEST_P(SteadyFrames, AllocateNothing) {
   if (GetParam().gamesButtonTop) ClickAt(kButtonX, ButtonY(GetParam().gamesButtonTop));
   Key(SDLK_f);                     // the footer too
   HoverAt(kButtonX, ButtonY(250));  // a button hovered, its hint on the status bar
-  Frames(3);
+  Frames(30);  // past the first resting frames, which decode the map and the level
   long before = gAllocations;
   Frames(100);
   EXPECT_EQ(gAllocations - before, 0) << GetParam().name;
@@ -67,7 +67,7 @@ TEST_F(ScenarioTest, CityMapWithAnOpenPanelAllocatesNothing) {
   ClickAt(kButtonX, ButtonY(250));
   ASSERT_EQ(Screen(), TActiveScreen::CityMap);
   HoverAt(650, 436 + 80);  // the cathedral's marker
-  Frames(3);
+  Frames(30);  // past the first resting frames, which decode the map and the level
   int open = 0;
   for (auto& point : CityMapObject()->MapPoints) open += point->Hovered ? 1 : 0;
   ASSERT_EQ(open, 1);
@@ -89,7 +89,7 @@ class SteadyQuiz : public ScenarioTest {
       }
   }
   long AllocationsIn100Frames() {
-    Frames(3);
+    Frames(30);  // past the first resting frames, which decode the map and the level
     long before = gAllocations;
     Frames(100);
     return gAllocations - before;
@@ -127,7 +127,7 @@ TEST_F(ScenarioTest, CityMapWithTheSearchListOpenAllocatesNothing) {
   TestInput::TypeText("an");
   HoverAt(400, 76 + 38 + 17);  // the second row
   ASSERT_GE(FilterStrip().SearchField.Found.Count, 2u);
-  Frames(3);
+  Frames(30);  // past the first resting frames, which decode the map and the level
   long before = gAllocations;
   Frames(100);
   EXPECT_EQ(gAllocations - before, 0);
