@@ -12,11 +12,13 @@ void BuildPointsLabel();
 // that books points shows them however the player leaves it.
 void RefreshPointsLabel();
 
-// One trophy picture per trophy won, every 170 pixels from the left.
+// One trophy picture per trophy won, every 170 pixels from the left. Return
+// leaves as the back button does.
 class TTrophiesScreen : public TScreen {
  public:
   void Load() override;
   bool ComposesBackground() const override { return true; }
+  bool ReturnGoesBack() const override { return true; }
   void Handle() override;
 
   TovSprite Trophy;

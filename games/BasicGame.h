@@ -13,6 +13,8 @@ class TBasicGame : public TovObject {
   virtual void Initialize() {}
   virtual void Draw() = 0;
   virtual void Update() = 0;
+  // The game's end is on screen: nothing is left to play.
+  virtual bool ShowsResult() const { return false; }
 
   // Size of the display window, 0 without one; games centre their panels on it.
   static int32_t ScreenWidth();

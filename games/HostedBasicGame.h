@@ -11,6 +11,7 @@ class THostedBasicGame : public THostedGame {
  public:
   explicit THostedBasicGame(std::unique_ptr<TBasicGame> game) : Game(std::move(game)) {}
   void Frame(const std::function<void()>& between) override;
+  bool ShowsResult() const override { return Game && Game->ShowsResult(); }
   TBasicGame* Get() const { return Game.get(); }
 
  private:

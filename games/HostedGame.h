@@ -29,4 +29,7 @@ class THostedGame {
   virtual bool MapLookOffered() const { return false; }
   // The player came back from the map look: the game continues where it was.
   virtual void ReturnFromMapLook() {}
+  // The game's end is on screen (its result panel, or a dead end such as the
+  // quiz's last "Falsch"): nothing is left to play, and Return leaves the game.
+  virtual bool ShowsResult() const { return false; }
 };

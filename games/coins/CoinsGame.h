@@ -45,6 +45,7 @@ class TCoinsGame : public THostedGame {
   // Update, then Draw, then the shell's step.
   void Frame(const std::function<void()>& between) override;
   bool PaintsWholeWindow() const override { return true; }
+  bool ShowsResult() const override { return IsFinished; }
   // The input of this frame and the round time the clock gave since the last.
   void Update();
   void Draw();

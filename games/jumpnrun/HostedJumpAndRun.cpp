@@ -13,4 +13,6 @@ void THostedJumpAndRun::Frame(const std::function<void()>& between) {
 
 TovRect THostedJumpAndRun::OpaqueArea() const { return TGame::Instance().OpaqueArea(); }
 
+bool THostedJumpAndRun::ShowsResult() const { return TGame::Instance().Finished; }
+
 void LoadJumpAndRunLevel() { TGame::Instance().LoadLevel(); }

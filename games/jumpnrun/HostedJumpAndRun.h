@@ -11,6 +11,7 @@ class THostedJumpAndRun : public THostedGame {
   void Frame(const std::function<void()>& between) override;
   bool PaintsWholeWindow() const override { return true; }
   TovRect OpaqueArea() const override;
+  bool ShowsResult() const override;
 };
 
 // Loads the jump'n'run's level; the shell calls it once at start-up.

@@ -5,6 +5,11 @@
 // result panel names the rank by whole minutes, and the points (and a trophy
 // under three minutes) are booked into the profile exactly once. Leaving early
 // books nothing. All texts are German, stored as Latin-1 bytes.
+//
+// Keys: a frame (the keyboard's cursor) stands around one card, the first one
+// when the game starts; the cursor keys move it a card at a time (it stops at
+// the board's edges), and Return or space turns the card in it, as a click
+// would. Moving the pointer over a card moves the frame there too.
 #pragma once
 
 #include <array>
@@ -50,6 +55,8 @@ class TMemory : public TBasicGame {
   void Draw() override;
   // Hover, taking cards, and the end of a turn after the reveal delay.
   void Update() override;
+  // Every pair is found: the result panel shows.
+  bool ShowsResult() const override { return RemainingPairs == 0; }
 
   // Resets the score, starts the clock and deals a fresh board face down.
   void NewGame();
@@ -61,6 +68,8 @@ class TMemory : public TBasicGame {
   std::string TimeText();
   // The top-left corner of the card in the given cell.
   static TovVector2i CardPosition(int32_t column, int32_t row);
+  // The frame around the card in FrameCell.
+  void DrawFrame();
   // The rank line of the result panel for the minutes taken.
   static std::string TrophyLine(int32_t minutes);
 
@@ -87,6 +96,8 @@ class TMemory : public TBasicGame {
   std::unique_ptr<TovSprite> CardSheet;
   std::array<std::array<std::unique_ptr<TMemoryData>, kMemoryRows>, kMemoryColumns> Cards;
   TMemoryGrid Values{};
+  // (column, row) of the card in the keyboard's frame.
+  TovVector2i FrameCell{0, 0};
 
  private:
   void StyleFont(TovTrueTypeFont& font) const;
@@ -95,9 +106,13 @@ class TMemory : public TBasicGame {
   void CreateCards();
   void Deal();
   void TakeCard(int32_t column, int32_t row);
+  // Moves the frame by the cursor keys and the pointer; true when Return or
+  // space asks to turn the card in it.
+  bool FrameKeys();
   void EndTurn();
   void ForgetOpenCards();
   void BookResult();
 
   TMemorySources Sources;
+  TovVector2i LastCursor{-1, -1};
 };

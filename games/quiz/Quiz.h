@@ -8,6 +8,9 @@
 // Update once per frame while the quiz is on screen, and reads State: the look at
 // the city map (the joker) is offered only while State is Asking. With fewer than
 // five usable questions the quiz shows a short message instead and never asks.
+//
+// Keys: 1 to 4 choose the answers in reading order (the buttons left to right,
+// top to bottom; the keypad's digits as well), r or Return the retry button.
 #pragma once
 
 #include <array>
@@ -41,6 +44,9 @@ class TQuiz : public TBasicGame {
 
   void Draw() override;
   void Update() override;
+  // The result panel, the last "Falsch" (no retry left) or the message of a quiz
+  // without questions: nothing is left to answer.
+  bool ShowsResult() const override;
   // Draws QuestionOrder: five different questions of the pool.
   void ChooseQuestions();
   // The result panel, centred on the window; books the trophy the first time.
