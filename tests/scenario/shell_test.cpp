@@ -236,7 +236,7 @@ TEST_F(Shell, LanguageSwitchOnTheGamesMenuIsNotSavedAndActiveFlagDoesNothing) {
   EXPECT_EQ(SettingsFileText(), "");
   Main(200);
   ClickAt(75 + 27, 600 - 62 + 18);
-  EXPECT_EQ(program->GamesMenu.Quiz.Description, "Play quiz (keys 1-4: answer, R: retry, J: joker)");
+  EXPECT_EQ(program->GamesMenu.Quiz.Description, "Play quiz (1-4: answer, R: retry, J: joker)");
   EXPECT_EQ(SettingsFileText(), "");
 }
 
