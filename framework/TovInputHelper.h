@@ -9,7 +9,7 @@ class TovKeyboardHelper {
   // The key (a TovKey name) went up between the previous two frames.
   bool Released(int key) const;
   // Released, and every modifier of `modifiers` (TovKeyMod bits, either key of a
-  // pair) was held as it went up.
+  // pair) was held as it went down.
   bool ReleasedWith(int key, int modifiers) const;
   // Released without Ctrl, Alt or Meta (Shift allowed): a key meant for the game,
   // not part of a shortcut.

@@ -198,7 +198,7 @@ void TovSurface::RecordKey(const SDL_keysym& key, bool down) {
   if (key.sym >= 0 && key.sym < KeyCount) {
     KeyHeld[key.sym] = down;
     KeyReleased[key.sym] = !down;
-    KeyMods[key.sym] = static_cast<uint16_t>(mod);
+    if (down) KeyMods[key.sym] = static_cast<uint16_t>(mod);
   }
   if (mod < static_cast<uint32_t>(ModCount)) {
     ModHeld[mod] = down;
