@@ -14,7 +14,7 @@
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "framework/Pixels.h"
-#include "graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
 #include "support/Harness.h"

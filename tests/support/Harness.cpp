@@ -24,6 +24,9 @@ struct PrivateWorkingDirectory {
     // Settings of a read-only scratch tree go to a configuration folder of the
     // test's own, never to the home folder of whoever runs the tests.
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    // Headless: SDL's dummy drivers unless whoever runs the binary chose others.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
   ~PrivateWorkingDirectory() {
     std::error_code ignored;
@@ -46,9 +49,6 @@ const bool gFreshLogListener = [] {
 }  // namespace
 
 void FrameworkTest::SetUp() {
-  // CTest sets these; a test binary started by hand gets them too.
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   FrameworkStartup();
 }
 

@@ -6,7 +6,7 @@
 #include "app/LoadScreen.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
-#include "graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "support/Harness.h"
 #include "support/Screenshot.h"
 

@@ -8,7 +8,7 @@
 #include "framework/TovImageCache.h"
 #include "framework/TovInputHelper.h"
 #include "framework/TovSprite.h"
-#include "graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "framework/TovLogger.h"
 #include "support/Harness.h"
 #include "support/Screenshot.h"

@@ -8,7 +8,7 @@
 #include <SDL/SDL_gfxPrimitives.h>
 
 #include "framework/Pixels.h"
-#include "graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "support/Harness.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovTrueTypeFont.h"
-#include "graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "support/Harness.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "games/memory/Memory.h"
-#include "graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "support/Harness.h"
 #include "support/Screenshot.h"
 

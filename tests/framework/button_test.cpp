@@ -10,7 +10,7 @@
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovButton.h"
-#include "graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "support/Harness.h"
 #include "support/Screenshot.h"
 
