@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../graphics/GraphicsFixtures.h"
+#include "support/GraphicsFixtures.h"
 #include "framework/TovFocusRing.h"
 #include "framework/TovSprite.h"
 #include "support/Harness.h"
