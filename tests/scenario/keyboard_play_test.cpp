@@ -10,6 +10,7 @@
 
 #include "app/FilterStrip.h"
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "appdata/Settings.h"
 #include "framework/TAppContainer.h"
 #include "games/HostedBasicGame.h"
@@ -148,6 +149,13 @@ const std::vector<Step> kMouseToMap = {MenuButton(250)};
 const Step kClickSights = Click(158 + 52, 8 + 12);
 const Step kClickSwitch = Click(800 - 145 + 20, 40);
 const Step kClickSearch = Click(800 - 100 + 20, 40);
+// A best result to clear, and the trophies screen's buttons.
+const Step kOneRecord = [](KeyboardPlay&) { Records().Offer(TRecordGame::Memory, 95); };
+const Step kClickClear = [](KeyboardPlay& t) { t.ClickButton(t.program->TrophiesScreen.Best.Clear); };
+const Step kClickYes = [](KeyboardPlay& t) { t.ClickButton(t.program->TrophiesScreen.Best.Yes); };
+const Step kClickNo = [](KeyboardPlay& t) { t.ClickButton(t.program->TrophiesScreen.Best.No); };
+const std::vector<Step> kKeysToTrophies = {kOneRecord, Press(SDLK_TAB), Press(SDLK_TAB), Press(SDLK_RETURN)};
+const std::vector<Step> kMouseToTrophies = {kOneRecord, MenuButton(300)};
 const Step kClickRetry = [](KeyboardPlay& t) { t.ClickButton(t.Quiz().RetryButton); };
 
 const std::vector<PlayCase> kCases = {
@@ -196,6 +204,24 @@ const std::vector<PlayCase> kCases = {
      {MenuButton(300), BackButton()},
      TActiveScreen::MainMenu,
      nullptr},
+    {"TabReachesClearRecordsAndTheQuestionStartsOnCancel",
+     Then(kKeysToTrophies, {Press(SDLK_TAB), Press(SDLK_RETURN), Press(SDLK_RETURN)}),
+     Then(kMouseToTrophies, {kClickClear, kClickNo}),
+     TActiveScreen::TrophiesScreen,
+     [](KeyboardPlay& t) {
+       EXPECT_TRUE(Records().Any());
+       EXPECT_FALSE(t.program->TrophiesScreen.Best.Asking());
+     }},
+    {"TabInTheQuestionReachesClear",
+     Then(kKeysToTrophies, {Press(SDLK_TAB), Press(SDLK_SPACE), Press(SDLK_TAB), Press(SDLK_RETURN)}),
+     Then(kMouseToTrophies, {kClickClear, kClickYes}),
+     TActiveScreen::TrophiesScreen,
+     [](KeyboardPlay&) { EXPECT_FALSE(Records().Any()); }},
+    {"ReturnLeavesTrophiesWithRecords",
+     Then(kKeysToTrophies, {Press(SDLK_RETURN)}),
+     Then(kMouseToTrophies, {BackButton()}),
+     TActiveScreen::MainMenu,
+     [](KeyboardPlay&) { EXPECT_TRUE(Records().Any()); }},
     {"MemoryStartsFromTheGamesMenu", kKeysToMemory, kMouseToMemory, TActiveScreen::InGame,
      [](KeyboardPlay& t) { EXPECT_EQ(t.Game(), TActiveGame::MemoryGame); }},
     {"MemoryTurnsTheFirstCard",
