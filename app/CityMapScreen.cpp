@@ -43,6 +43,8 @@ void TCityMapScreen::SetTexts() {
   if (!FromGame) FilterStrip().SetTexts();
 }
 
+void TCityMapScreen::Enter() { FilterStrip().Enter(); }
+
 // The open search field keeps the cursor keys, and its list the pointer, from
 // the map below it. A highlight whose time ran out (also while the map was not
 // shown) ends before the map draws.

@@ -19,6 +19,7 @@ class TCityMapScreen : public TScreen {
   int32_t FrameRate() const override { return 120; }
   void Load() override;
   void SetTexts() override;
+  void Enter() override;
   void Handle() override;
   void AfterHeader() override;
   void Back() override;

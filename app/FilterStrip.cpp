@@ -7,6 +7,9 @@
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
+#include "framework/TAppContainer.h"
+#include "framework/TovInputHelper.h"
+#include "framework/TovKeys.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
 
@@ -25,18 +28,24 @@ struct TFilter {
   bool* shown;
 };
 
-// Toggles on a click, then draws the picture of the switch's new state.
-void FilterStep(const TFilter& f) {
-  if (f.button->Clicked()) *f.shown = !*f.shown;
-  const bool over = f.button->MouseOver();
+// Toggles on a click or key press, then draws the picture of the switch's new state.
+void FilterStep(const TovFocusRing& ring, const TFilter& f) {
+  if (ring.Activated(*f.button)) *f.shown = !*f.shown;
+  const bool over = ring.Highlighted(*f.button);
   f.button->SetClipRect(*f.shown ? (over ? kOnHover : kOn) : (over ? kOffHover : kOff));
 }
 
-// Draws first, then picks the picture for the next frame; true when clicked.
-bool SymbolStep(TovSprite& symbol) {
+// Draws first, then picks the picture for the next frame; true when clicked or pressed.
+bool SymbolStep(const TovFocusRing& ring, TovSprite& symbol) {
   symbol.Draw();
-  symbol.SetClipRect(symbol.MouseOver() ? kSymbolHover : kSymbol);
-  return symbol.Clicked();
+  symbol.SetClipRect(ring.Highlighted(symbol) ? kSymbolHover : kSymbol);
+  return ring.Activated(symbol);
+}
+
+// `/` however the keyboard layout types it, or Ctrl+F.
+bool SearchKeys() {
+  const TovKeyboardHelper& keys = *InputHelper->Keyboard;
+  return keys.Typed('/') || keys.ReleasedWith(TovKey::F, TovKeyMod::Ctrl);
 }
 
 void SetUpOverlaySprite(TovSprite& sprite, const char* file, TovVector2i position) {
@@ -79,6 +88,21 @@ void TFilterStrip::Load() {
   RightMapLabel.Position = MakeVector2i(400, 7);
   RightMapLabel.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
   SearchField.Load();
+  Ring.Clear();
+  RingProfiles = false;
+  for (TovButton* button : {&Sights, &Shops, &Culture, &Nightlife, &Restaurants, &Leisure}) Ring.Add(*button);
+  Ring.Add(Switch);
+  Ring.Add(Search);
+  Ring.VerticalKeys = false;
+  Ring.Reset();
+}
+
+void TFilterStrip::RingFor(bool profiles) {
+  if (profiles == RingProfiles) return;
+  RingProfiles = profiles;
+  TovButton* const categories[] = {&Sights, &Shops, &Culture, &Nightlife, &Restaurants, &Leisure};
+  TovButton* const visitors[] = {&Student, &Family, &EatingOut, &Businessman, &Tourist, &GoingOut};
+  for (int32_t i = 0; i < 6; ++i) Ring.Replace(i, *(profiles ? visitors : categories)[i]);
 }
 
 void TFilterStrip::SetTexts() {
@@ -99,22 +123,34 @@ void TFilterStrip::SetTexts() {
   SearchField.SetTexts();
 }
 
+// The keys reach the strip only while it shows; elsewhere its focus is dropped.
+// The search field opened by a key opens after this frame's text was handed
+// out, so the `/` that opened it is not typed into it.
 void TFilterStrip::Handle(TMap& map) {
   const bool mapView = map.Mode == TMapMode::MapView;
   if (!mapView) SearchField.Close();
   if (mapView) SearchField.DrawHighlight(map);
+  const bool stripShown = mapView && !SearchField.IsOpen();
+  if (stripShown) {
+    RingFor(map.FilterPanel);
+    Ring.Update();
+  } else {
+    Ring.Reset();
+  }
   if (mapView && SearchField.IsOpen()) {
     SearchField.Handle(map);
   } else if (mapView) {
     DrawShadeBox(148, 4, Settings.Width - 160, 68);
     ButtonsStep(map.FilterPanel);
   }
-  if (SymbolStep(Switch)) map.FilterPanel = !map.FilterPanel;
-  if (SymbolStep(Search) && mapView) {
+  if (SymbolStep(Ring, Switch)) map.FilterPanel = !map.FilterPanel;
+  if (SymbolStep(Ring, Search) && mapView) {
     if (SearchField.IsOpen())
       SearchField.Close();
     else
       SearchField.Show();
+  } else if (stripShown && !SearchField.IsOpen() && SearchKeys()) {
+    SearchField.Show();
   }
 }
 
@@ -131,6 +167,6 @@ void TFilterStrip::ButtonsStep(bool profiles) {
     LeftMapLabel.Draw();
     RightMapLabel.Draw();
   }
-  for (const TFilter& f : shown) FilterStep(f);
+  for (const TFilter& f : shown) FilterStep(Ring, f);
   for (const TFilter& f : shown) f.button->Draw();
 }

@@ -3,6 +3,9 @@
 #include "app/ShellState.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
+#include "framework/TAppContainer.h"
+#include "framework/TovInputHelper.h"
+#include "framework/TovKeys.h"
 
 namespace {
 const TovRect kJokerUnused{0, 0, 72, 90};
@@ -35,7 +38,13 @@ void TGameHost::JokerStep() {
   Joker.Visible = shell.RunningGame->MapLookOffered();
   Joker.SetClipRect(shell.JokerAvailable ? kJokerUnused : kJokerUsed);
   Joker.Draw();
-  if (Joker.Visible && Joker.Clicked() && shell.JokerAvailable) RequestScreen(TActiveScreen::QuizMap);
+  const bool asked = Joker.Clicked() || InputHelper->Keyboard->ReleasedPlain(TovKey::J);
+  if (Joker.Visible && asked && shell.JokerAvailable) RequestScreen(TActiveScreen::QuizMap);
+}
+
+bool TGameHost::ReturnGoesBack() const {
+  const THostedGame* game = Shell().RunningGame.get();
+  return game && game->ShowsResult();
 }
 
 bool TGameHost::Settled() const {

@@ -19,6 +19,10 @@ void TGamesMenuScreen::Load() {
   SetUpLargeButton(Quiz, x, 250);
   SetUpLargeButton(Memory, x, 300);
   SetUpLargeButton(Coins, x, 350);
+  Ring.Clear();
+  for (TovButton* button : {&Discover, &Quiz, &Memory, &Coins}) Ring.Add(*button);
+  AddFlags(Ring);
+  Ring.Reset();
 }
 
 void TGamesMenuScreen::SetTexts() {
@@ -32,16 +36,17 @@ void TGamesMenuScreen::Handle() {
   TShellState& shell = Shell();
   shell.HintText.clear();
   shell.ActiveGame = TActiveGame::NoGame;
-  FlagClicks(false);
+  Ring.Update();
+  FlagClicks(Ring, false);
   Layer.Show(TActiveScreen::GamesMenu, 0, [] {
     Objects().OsmLogo.Draw();
     MenuPanel(400);
     StatusBarAndBox();
   });
-  DrawFlags();
-  ButtonStep(Memory, [] { EnterGame(TActiveGame::MemoryGame); });
-  ButtonStep(Discover, [] { EnterGame(TActiveGame::JumpAndRun); });
-  ButtonStep(Quiz, [] { EnterGame(TActiveGame::QuizGame); });
-  ButtonStep(Coins, [] { EnterGame(TActiveGame::CoinsCollector); });
+  DrawFlags(Ring);
+  ButtonStep(Ring, Memory, [] { EnterGame(TActiveGame::MemoryGame); });
+  ButtonStep(Ring, Discover, [] { EnterGame(TActiveGame::JumpAndRun); });
+  ButtonStep(Ring, Quiz, [] { EnterGame(TActiveGame::QuizGame); });
+  ButtonStep(Ring, Coins, [] { EnterGame(TActiveGame::CoinsCollector); });
   HintLine();
 }

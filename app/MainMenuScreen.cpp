@@ -12,6 +12,10 @@ void TMainMenuScreen::Load() {
   SetUpLargeButton(Trophies, x, 300);
   SetUpLargeButton(Settings, x, 350);
   SetUpLargeButton(Exit, x, 400);
+  Ring.Clear();
+  for (TovButton* button : {&Start, &Map, &Trophies, &Settings, &Exit}) Ring.Add(*button);
+  AddFlags(Ring);
+  Ring.Reset();
 }
 
 void TMainMenuScreen::SetTexts() {
@@ -31,7 +35,8 @@ void TMainMenuScreen::Handle() {
   TScreenObjects& o = Objects();
   shell.HintText.clear();
   shell.ActiveGame = TActiveGame::NoGame;
-  FlagClicks(true);
+  Ring.Update();
+  FlagClicks(Ring, true);
   Layer.Show(TActiveScreen::MainMenu, 0, [&] {
     o.CreditsFont.DrawText(MakeVector2i(0, ::Settings.Height - 40), shell.CreditsLine, TovAlign::None,
                            TovAlign::Center);
@@ -39,12 +44,12 @@ void TMainMenuScreen::Handle() {
     MenuPanel(450);
     StatusBarAndBox();
   });
-  DrawFlags();
-  ButtonStep(Start, [] { RequestScreen(TActiveScreen::GamesMenu); });
-  ButtonStep(Map, [] { RequestScreen(TActiveScreen::CityMap); });
-  ButtonStep(Trophies, [] { RequestScreen(TActiveScreen::TrophiesScreen); });
-  ButtonStep(Settings, [] { RequestScreen(TActiveScreen::SettingsScreen); });
-  ButtonStep(Exit, [] { App->Stop(); });
+  DrawFlags(Ring);
+  ButtonStep(Ring, Start, [] { RequestScreen(TActiveScreen::GamesMenu); });
+  ButtonStep(Ring, Map, [] { RequestScreen(TActiveScreen::CityMap); });
+  ButtonStep(Ring, Trophies, [] { RequestScreen(TActiveScreen::TrophiesScreen); });
+  ButtonStep(Ring, Settings, [] { RequestScreen(TActiveScreen::SettingsScreen); });
+  ButtonStep(Ring, Exit, [] { App->Stop(); });
   HintLine();
 }
 

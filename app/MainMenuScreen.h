@@ -1,15 +1,18 @@
 // The main menu: language flags, the map provider's credits, and the buttons to
 // the games menu, the city map, trophies, settings and Exit. Escape ends the game.
+// The keyboard focus starts on Start; Left and Right reach the flags.
 #pragma once
 
 #include "app/Screen.h"
 #include "app/StaticLayer.h"
 #include "framework/TovButton.h"
+#include "framework/TovFocusRing.h"
 
 class TMainMenuScreen : public TScreen {
  public:
   void Load() override;
   void SetTexts() override;
+  void Enter() override { Ring.Reset(); }
   bool ComposesBackground() const override { return true; }
   // Nothing moves here without input.
   bool Settled() const override { return true; }
@@ -17,6 +20,7 @@ class TMainMenuScreen : public TScreen {
   void Escape() override;
 
   TovButton Start, Map, Trophies, Settings, Exit;
+  TovFocusRing Ring;
 
  private:
   TStaticLayer Layer;

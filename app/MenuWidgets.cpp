@@ -5,23 +5,24 @@
 #include "app/ShellState.h"
 #include "appdata/Profile.h"
 #include "appdata/Resources.h"
+#include "framework/TovFocusRing.h"
 
 namespace {
 constexpr int32_t kButtonWidth = 156;
 constexpr int32_t kPanelHalfWidth = 88;  // the panel is 176 wide: 10 px around the buttons
 constexpr int32_t kFlagWidth = 55, kFlagHeight = 37;
 
-void FlagClick(const TovSprite& flag, TLanguage language, bool save) {
-  if (flag.Clicked() && Settings.Language != language) {
+void FlagClick(const TovFocusRing& ring, const TovSprite& flag, TLanguage language, bool save) {
+  if (ring.Activated(flag) && Settings.Language != language) {
     Settings.Language = language;
     TScreen::SetTextsEverywhere();
     if (save) SaveSettings();
   }
 }
 
-void DrawFlag(TovSprite& flag, int32_t column) {
+void DrawFlag(const TovFocusRing& ring, TovSprite& flag, int32_t column) {
   flag.Draw();
-  bool over = flag.MouseOver();
+  bool over = ring.Highlighted(flag);
   flag.SetClipRect(MakeRect(column * kFlagWidth, over ? kFlagHeight : 0, kFlagWidth, kFlagHeight));
   if (over) Shell().HintText = flag.Description;
 }
@@ -45,25 +46,30 @@ void MenuPanel(int32_t bottom) {
   DrawShadeBox((width - 2 * kPanelHalfWidth) / 2, 190, (width + 2 * kPanelHalfWidth) / 2, bottom);
 }
 
-void ButtonStep(TovButton& button, const std::function<void()>& action) {
+void ButtonStep(const TovFocusRing& ring, TovButton& button, const std::function<void()>& action) {
   button.Draw();
-  if (button.MouseOver()) {
+  if (ring.Highlighted(button)) {
     button.SetClipRect(Objects().ButtonHover);
     Shell().HintText = button.Description;
   } else {
     button.SetClipRect(Objects().ButtonNormal);
   }
-  if (button.Clicked()) action();
+  if (ring.Activated(button)) action();
 }
 
-void FlagClicks(bool save) {
-  FlagClick(Objects().GermanFlag, TLanguage::German, save);
-  FlagClick(Objects().EnglishFlag, TLanguage::English, save);
+void AddFlags(TovFocusRing& ring) {
+  ring.AddSide(Objects().GermanFlag);
+  ring.AddSide(Objects().EnglishFlag);
 }
 
-void DrawFlags() {
-  DrawFlag(Objects().GermanFlag, 0);
-  DrawFlag(Objects().EnglishFlag, 1);
+void FlagClicks(const TovFocusRing& ring, bool save) {
+  FlagClick(ring, Objects().GermanFlag, TLanguage::German, save);
+  FlagClick(ring, Objects().EnglishFlag, TLanguage::English, save);
+}
+
+void DrawFlags(const TovFocusRing& ring) {
+  DrawFlag(ring, Objects().GermanFlag, 0);
+  DrawFlag(ring, Objects().EnglishFlag, 1);
 }
 
 void HintLine() {

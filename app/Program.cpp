@@ -18,6 +18,7 @@
 #include "appdata/Version.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
+#include "framework/TovInputHelper.h"
 #include "framework/TovKeys.h"
 
 namespace {
@@ -175,14 +176,17 @@ void TProgram::Frame() {
   }
   if (!screen.ComposesBackground()) DrawBackground();
   GlobalKeys();
+  const bool returnGoesBack = screen.ReturnGoesBack() && InputHelper->Keyboard->EnterReleased();
   screen.Handle();
   Objects().Header.Draw();
   ScreenFor(ScreenAfterFrame()).AfterHeader();
-  BackButton();
+  BackButton(returnGoesBack);
   Footer();
   display->Flip();
   NoteInput();
+  const TActiveScreen before = Shell().ActiveScreen;
   ApplyScreenRequest();
+  if (Shell().ActiveScreen != before) CurrentScreen().Enter();
 }
 
 // What the first screen does not need (the city map, the jump'n'run's level) is
@@ -235,22 +239,27 @@ void TProgram::DrawBackground() {
     DrawShellBackground(shell.ActiveScreen);
 }
 
+// w and f with Ctrl, Alt or Meta are shortcuts of a screen (Ctrl+F opens the
+// map's search), not the shell's keys.
 void TProgram::GlobalKeys() {
   TovSurface* display = Display();
   TShellState& shell = Shell();
+  const TovKeyboardHelper& keys = *InputHelper->Keyboard;
   const bool typing = CurrentScreen().TakesText();
-  if (!typing && display->KeyReleased[TovKey::W]) display->ToggleFullscreen();
-  if (!typing && display->KeyReleased[TovKey::F]) shell.ShowFps = !shell.ShowFps;
+  if (!typing && keys.ReleasedPlain(TovKey::W)) display->ToggleFullscreen();
+  if (!typing && keys.ReleasedPlain(TovKey::F)) shell.ShowFps = !shell.ShowFps;
   if (display->KeyReleased[TovKey::Escape]) CurrentScreen().Escape();
 }
 
-void TProgram::BackButton() {
+// `returnGoesBack`: Return was pressed where it means the back button.
+void TProgram::BackButton(bool returnGoesBack) {
   TActiveScreen screen = ScreenAfterFrame();
   if (screen == TActiveScreen::MainMenu) return;
   TovSprite& back = Objects().Back;
   back.Draw();
   back.SetClipRect(back.MouseOver() ? MakeRect(40, 0, 40, 40) : MakeRect(0, 0, 40, 40));
-  if (!back.Clicked()) return;
+  // The key acts only where it was pressed, not on a screen asked for meanwhile (by Escape).
+  if (!back.Clicked() && !(returnGoesBack && screen == Shell().ActiveScreen)) return;
   BuildPointsLabel();
   ScreenFor(screen).Back();
 }

@@ -53,7 +53,7 @@ class TProgram {
   void ReleaseLeftGame();
   void DrawBackground();
   void GlobalKeys();
-  void BackButton();
+  void BackButton(bool returnGoesBack);
   void Footer();
   TScreen& ScreenFor(TActiveScreen screen);
   bool MayRest(const TScreen& screen) const;

@@ -61,11 +61,12 @@ void SetUpFont(TovTrueTypeFont& font, const TovTrueTypeFont* face) {
   font.SetColor(ColorHelper->White());
 }
 
-// A large button with the hover picture under the pointer; true when clicked.
-bool Step(TovButton& button) {
+// A large button with the hover picture while it has the focus; true when
+// clicked or pressed.
+bool Step(const TovFocusRing& ring, TovButton& button) {
   button.Draw();
-  button.SetClipRect(button.MouseOver() ? Objects().ButtonHover : Objects().ButtonNormal);
-  return button.Clicked();
+  button.SetClipRect(ring.Highlighted(button) ? Objects().ButtonHover : Objects().ButtonNormal);
+  return ring.Activated(button);
 }
 }  // namespace
 
@@ -79,6 +80,17 @@ void TRecordsPanel::Load() {
   const int32_t buttonsTop = (height + kQuestionHeight) / 2 - kButtonHeight - 15;
   SetUpLargeButton(Yes, width / 2 - kButtonGap / 2 - kButtonWidth, buttonsTop);
   SetUpLargeButton(No, width / 2 + kButtonGap / 2, buttonsTop);
+  ClearRing.Clear();
+  ClearRing.Add(Clear);
+  ClearRing.Reset();
+  // The safe answer first: a hasty Return keeps the records.
+  AnswerRing.Clear();
+  AnswerRing.Add(No);
+  AnswerRing.Add(Yes);
+}
+
+bool TRecordsPanel::TakesReturn() const {
+  return Question || (Records().Any() && ClearRing.Focus() != TovFocusRing::None);
 }
 
 void TRecordsPanel::SetTexts() {
@@ -123,7 +135,11 @@ void TRecordsPanel::Handle() {
     return;
   }
   if (!Records().Any()) return;
-  if (Step(Clear)) Question = true;
+  ClearRing.Update();
+  if (Step(ClearRing, Clear)) {
+    Question = true;
+    AnswerRing.Reset();
+  }
 }
 
 // The answer acts at once: the screen's cached box follows the records' version.
@@ -133,7 +149,8 @@ void TRecordsPanel::DrawQuestion() {
   DrawScreenBox((width - kQuestionWidth) / 2, top, (width + kQuestionWidth) / 2, top + kQuestionHeight,
                 MakeColor(0, 0, 0), kQuestionAlpha);
   QuestionFont.DrawText(MakeVector2i(0, top + 18), Tr(Texts::ClearQuestion), TovAlign::None, TovAlign::Center);
-  const bool yes = Step(Yes), no = Step(No);
+  AnswerRing.Update();
+  const bool yes = Step(AnswerRing, Yes), no = Step(AnswerRing, No);
   if (yes) {
     Records().Clear();
     Question = false;

@@ -2,6 +2,9 @@
 // per game (the best result and the day it was set, in the current language),
 // and near the bottom a button that clears them all once the player confirms.
 // While the question is open it takes the screen's clicks and Escape cancels it.
+// Keys: Tab reaches the clear button (no focus when the screen opens, so Return
+// leaves the screen); the question starts with the focus on its safe answer,
+// Tab, Up and Down walk its two buttons, and Return or space press.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +12,7 @@
 
 #include "appdata/Records.h"
 #include "framework/TovButton.h"
+#include "framework/TovFocusRing.h"
 #include "framework/TovTrueTypeFont.h"
 
 class TRecordsPanel {
@@ -29,6 +33,10 @@ class TRecordsPanel {
   bool Asking() const { return Question; }
   // Closes the question unanswered.
   void Cancel() { Question = false; }
+  // The screen opens: no focus on the clear button.
+  void Enter() { ClearRing.Reset(); }
+  // Return is the panel's (a focused button or the question), not the screen's.
+  bool TakesReturn() const;
 
   // A game's line, e.g. "Memory: 01:35 (15.12.2026)".
   static std::string Line(TRecordGame game);
@@ -42,4 +50,6 @@ class TRecordsPanel {
 
   TovTrueTypeFont Title, Lines[kRecordGames], QuestionFont;
   bool Question = false;
+  TovFocusRing ClearRing{false};
+  TovFocusRing AnswerRing;
 };

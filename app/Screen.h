@@ -23,6 +23,9 @@ class TScreen {
   virtual void Load() {}
   // Captions, hints and labels in the current language.
   virtual void SetTexts() {}
+  // The screen has just become the active one (not at start-up): a keyboard
+  // focus starts afresh.
+  virtual void Enter() {}
   // One frame of the screen, between the shell's background and its header.
   virtual void Handle() = 0;
   // Drawn over the shell's header (the map's filter strip).
@@ -40,6 +43,9 @@ class TScreen {
   // input arrives. Asked before the frame draws; the default says no, so a
   // screen that does not answer is drawn every frame.
   virtual bool Settled() const { return false; }
+  // Return (or the keypad's Enter) acts as the back button does, asked before
+  // the frame's Handle (the trophies screen, a game's result panel).
+  virtual bool ReturnGoesBack() const { return false; }
 
   // Gives every screen alive its texts, then rebuilds the points label.
   static void SetTextsEverywhere();

@@ -31,6 +31,9 @@ void TSettingsScreen::Load() {
   SetUpLargeButton(Resolution, x, 250);
   SetUpLargeButton(LowGraphics, x, 300);
   SetUpLargeButton(Apply, x, 400);
+  Ring.Clear();
+  for (TovButton* button : {&Fullscreen, &Resolution, &LowGraphics, &Apply}) Ring.Add(*button);
+  Ring.Reset();
 }
 
 void TSettingsScreen::SetCaptions() {
@@ -51,13 +54,14 @@ void TSettingsScreen::Handle() {
   Layer.Show(TActiveScreen::SettingsScreen, 0,
              [] { DrawShadeBox((Settings.Width - 176) / 2, 190, (Settings.Width + 176) / 2, 450); });
   SetCaptions();
+  Ring.Update();
   TovButton* buttons[] = {&Fullscreen, &Resolution, &LowGraphics, &Apply};
   for (TovButton* button : buttons) button->Draw();
-  for (TovButton* button : buttons) button->SetClipRect(button->MouseOver() ? o.ButtonHover : o.ButtonNormal);
-  if (Fullscreen.Clicked()) Settings.Fullscreen = !Settings.Fullscreen;
-  if (Resolution.Clicked()) ToggleResolution();
-  if (LowGraphics.Clicked()) Settings.LowGraphicsMode = !Settings.LowGraphicsMode;
-  if (Apply.Clicked()) ApplySettings();
+  for (TovButton* button : buttons) button->SetClipRect(Ring.Highlighted(*button) ? o.ButtonHover : o.ButtonNormal);
+  if (Ring.Activated(Fullscreen)) Settings.Fullscreen = !Settings.Fullscreen;
+  if (Ring.Activated(Resolution)) ToggleResolution();
+  if (Ring.Activated(LowGraphics)) Settings.LowGraphicsMode = !Settings.LowGraphicsMode;
+  if (Ring.Activated(Apply)) ApplySettings();
 }
 
 // The stored values may hold another language than the one chosen on a menu

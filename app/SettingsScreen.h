@@ -1,15 +1,18 @@
 // Full screen, resolution and low-graphics toggles, applied and saved at once by
 // the apply button. The back button drops toggles not yet applied and stays;
 // Escape returns to the main menu and keeps them in memory, neither saved nor applied.
+// The keyboard focus starts on the full-screen button.
 #pragma once
 
 #include "app/Screen.h"
 #include "app/StaticLayer.h"
 #include "framework/TovButton.h"
+#include "framework/TovFocusRing.h"
 
 class TSettingsScreen : public TScreen {
  public:
   void Load() override;
+  void Enter() override { Ring.Reset(); }
   bool ComposesBackground() const override { return true; }
   // Nothing moves here without input.
   bool Settled() const override { return true; }
@@ -18,6 +21,7 @@ class TSettingsScreen : public TScreen {
   void Escape() override;
 
   TovButton Fullscreen, Resolution, LowGraphics, Apply;
+  TovFocusRing Ring;
 
  private:
   // The captions follow the values in memory; they are composed again only when

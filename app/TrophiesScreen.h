@@ -28,6 +28,8 @@ TovVector2i TrophyPosition(int32_t index, int32_t count, TovVector2i trophySize,
 // One trophy picture per trophy won, in rows; without a trophy a short panel
 // says how to earn one. Below the cups the best results across runs, with the
 // button that clears them; the rows close up above that box.
+// Return leaves as the back button does, unless the keyboard is at the clear
+// button or its question.
 class TTrophiesScreen : public TScreen {
  public:
   void Load() override;
@@ -35,6 +37,8 @@ class TTrophiesScreen : public TScreen {
   bool ComposesBackground() const override { return true; }
   // Nothing moves here without input.
   bool Settled() const override { return true; }
+  void Enter() override { Best.Enter(); }
+  bool ReturnGoesBack() const override { return !Best.TakesReturn(); }
   void Handle() override;
   // Leaving the screen closes an open question; Escape closes just the question.
   void Back() override;

@@ -14,7 +14,9 @@ std::string Tr(const TLocalized& text) { return Tr(text, Settings.Language); }
 namespace Texts {
 const TButtonTexts Start{{"Start", "Start"},
                          {"Zeigt den Spielebildschirm an", "Shows the game menu"}};
-const TButtonTexts Map{{"Stadtplan", "Map"}, {"Zeigt den Stadtplan an", "Shows the map of Dererozi"}};
+const TButtonTexts Map{{"Stadtplan", "Map"},
+                       {"Zeigt den Stadtplan an (Tab: Filter, / oder Strg+F: Suche)",
+                        "Shows the map of Dererozi (Tab: filters, / or Ctrl+F: search)"}};
 const TButtonTexts Trophies{{"Trophäen", "Trophies"},
                             {"Ruft den Trophäenbildschirm auf",
                              "Indicates how many trophies you have already won"}};
@@ -22,11 +24,17 @@ const TButtonTexts Settings{{"Einstellungen", "Settings"},
                             {"Ruft den Konfigurationsbildschirm auf", "Shows the settings screen"}};
 const TButtonTexts Exit{{"Beenden", "Exit"}, {"Beendet die Anwendung", "Closes the application"}};
 const TButtonTexts Discover{{"Erkunde Dererozi", "Discover Dererozi"},
-                            {"Ruft das Dirorarozamännchen-Jump'n'Run auf", "Play and discover Dererozi"}};
-const TButtonTexts Quiz{{"Quiz", "Quiz"}, {"Spielen Sie das Quiz", "Play quiz"}};
-const TButtonTexts Memory{{"Memory", "Memory"}, {"Spielen Sie das Memory", "Play memory"}};
+                            {"Ruft das Dirorarozamännchen-Jump'n'Run auf (Leertaste: Sprung, P: Pause)",
+                             "Play and discover Dererozi (space: jump, P: pause)"}};
+const TButtonTexts Quiz{{"Quiz", "Quiz"},
+                        {"Spielen Sie das Quiz (1-4: Antwort, R: nochmal, J: Joker)",
+                         "Play quiz (1-4: answer, R: retry, J: joker)"}};
+const TButtonTexts Memory{{"Memory", "Memory"},
+                          {"Spielen Sie das Memory (Pfeiltasten und Enter)",
+                           "Play memory (arrow keys and Enter)"}};
 const TButtonTexts Coins{{"Münzsammler", "Coins Collector"},
-                         {"Ruft das Dirorarozamännchen-Einsammelspiel auf", "Play coins collector"}};
+                         {"Ruft das Dirorarozamännchen-Einsammelspiel auf (Pfeiltasten, P: Pause)",
+                          "Play coins collector (arrow keys, P: pause)"}};
 
 // The flags speak their own language whatever the current one is.
 const TLocalized GermanFlagHint{"Auf deutsche Sprache wechseln", "Auf deutsche Sprache wechseln"};

@@ -200,11 +200,12 @@ void TovSurface::ShowCursor() {
 }
 
 void TovSurface::RecordKey(const SDL_keysym& key, bool down) {
+  uint32_t mod = static_cast<uint32_t>(key.mod) & ~kLockModifiers;
   if (key.sym >= 0 && key.sym < KeyCount) {
     KeyHeld[key.sym] = down;
     KeyReleased[key.sym] = !down;
+    if (down) KeyMods[key.sym] = static_cast<uint16_t>(mod);
   }
-  uint32_t mod = static_cast<uint32_t>(key.mod) & ~kLockModifiers;
   if (mod < static_cast<uint32_t>(ModCount)) {
     ModHeld[mod] = down;
     ModReleased[mod] = !down;

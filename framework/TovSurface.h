@@ -88,6 +88,11 @@ class TovSurface : public TovObject {
   bool KeyReleased[KeyCount] = {};
   bool ModHeld[ModCount] = {};
   bool ModReleased[ModCount] = {};
+  // Per key code: the modifiers (TovKeyMod bits; the lock keys left out) held
+  // when the key last went down, kept through its release. Read together with
+  // KeyReleased: the shortcut a released key made (Shift+Tab, Ctrl+F), however
+  // soon the modifier itself went up.
+  uint16_t KeyMods[KeyCount] = {};
   TovVector2i Cursor{0, 0};
   bool MouseHeld[MouseButtonCount] = {};
   bool MouseReleased[MouseButtonCount] = {};

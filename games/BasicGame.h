@@ -16,6 +16,8 @@ class TBasicGame : public TovObject {
   // Nothing moves without input right now (see THostedGame::Settled); by
   // default the game is drawn every frame.
   virtual bool Settled() const { return false; }
+  // The game's end is on screen: nothing is left to play.
+  virtual bool ShowsResult() const { return false; }
 
   // Size of the display window, 0 without one; games centre their panels on it.
   static int32_t ScreenWidth();

@@ -12,6 +12,7 @@ class THostedBasicGame : public THostedGame {
   explicit THostedBasicGame(std::unique_ptr<TBasicGame> game) : Game(std::move(game)) {}
   void Frame(const std::function<void()>& between) override;
   bool Settled() const override { return Game && Game->Settled(); }
+  bool ShowsResult() const override { return Game && Game->ShowsResult(); }
   TBasicGame* Get() const { return Game.get(); }
 
  private:

@@ -33,4 +33,7 @@ class THostedGame {
   // player): with the same input its next frame draws what its last one drew.
   // A game that does not answer is drawn every frame.
   virtual bool Settled() const { return false; }
+  // The game's end is on screen (its result panel, or a dead end such as the
+  // quiz's last "Falsch"): nothing is left to play, and Return leaves the game.
+  virtual bool ShowsResult() const { return false; }
 };

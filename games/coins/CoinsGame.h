@@ -52,6 +52,7 @@ class TCoinsGame : public THostedGame {
   bool PaintsWholeWindow() const override { return true; }
   // The round time runs (coins fall, the clock counts) unless paused or over.
   bool Settled() const override { return IsPaused || IsFinished; }
+  bool ShowsResult() const override { return IsFinished; }
   // The input of this frame and the round time the clock gave since the last.
   void Update();
   void Draw();

@@ -19,4 +19,6 @@ bool THostedJumpAndRun::Settled() const {
 
 TovRect THostedJumpAndRun::OpaqueArea() const { return TGame::Instance().OpaqueArea(); }
 
+bool THostedJumpAndRun::ShowsResult() const { return TGame::Instance().Finished; }
+
 void LoadJumpAndRunLevel() { TGame::Instance().LoadLevel(); }

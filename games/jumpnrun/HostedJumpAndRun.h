@@ -12,6 +12,7 @@ class THostedJumpAndRun : public THostedGame {
   bool PaintsWholeWindow() const override { return true; }
   TovRect OpaqueArea() const override;
   bool Settled() const override;
+  bool ShowsResult() const override;
 };
 
 // Loads the jump'n'run's level; the shell calls it once at start-up.

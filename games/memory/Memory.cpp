@@ -6,6 +6,10 @@
 #include "appdata/Records.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
+#include "framework/TAppContainer.h"
+#include "framework/TovInputHelper.h"
+#include "framework/TovKeys.h"
+#include "framework/TovSurface.h"
 #include "framework/TovLogger.h"
 #include "games/NewBest.h"
 
@@ -22,6 +26,29 @@ constexpr int32_t kResultWidth = 480, kResultHeight = 360;
 const char* const kWon = "Sie haben eine Troph\xE4" "e erspielt. Ihr Rang: ";
 const char* const kNotWon = "Sie haben leider keine Troph\xE4" "e erspielt.";
 const char* const kRanks[kTrophyMinutes] = {"Memory-K\xF6nig(in)", "Memory-Meister(in)", "Memory-Ass"};
+
+// The keyboard's frame: an ochre band between two slate lines in the 10 pixel
+// gap around a card, so it never covers a picture.
+const TovColor kOchre{0xE0, 0xA4, 0x58}, kSlate{0x2E, 0x34, 0x40};
+constexpr int32_t kFrameOuter = 8, kFrameBand = 4;
+
+// The card cell under a window point, or (-1, -1).
+TovVector2i CellAt(const TovVector2i& point) {
+  for (int32_t c = 0; c < kMemoryColumns; ++c)
+    for (int32_t r = 0; r < kMemoryRows; ++r) {
+      const TovVector2i at = TMemory::CardPosition(c, r);
+      if (point.x >= at.x && point.x < at.x + kCardSize && point.y >= at.y && point.y < at.y + kCardSize)
+        return MakeVector2i(c, r);
+    }
+  return MakeVector2i(-1, -1);
+}
+
+void Outline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TovColor color) {
+  DrawScreenLine(x1, y1, x2, y1, color);
+  DrawScreenLine(x1, y2, x2, y2, color);
+  DrawScreenLine(x1, y1, x1, y2, color);
+  DrawScreenLine(x2, y1, x2, y2, color);
+}
 
 std::string TwoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -129,15 +156,35 @@ void TMemory::ForgetOpenCards() {
 }
 
 void TMemory::Update() {
+  const bool turnFramed = FrameKeys();
   for (int32_t c = 0; c < kMemoryColumns; ++c)
     for (int32_t r = 0; r < kMemoryRows; ++r) {
       TMemoryData& card = Card(c, r);
       card.UpdateHover();
-      if (OpenCount < 2 && !card.Uncovered && card.Clicked()) TakeCard(c, r);
+      const bool framed = turnFramed && FrameCell.x == c && FrameCell.y == r;
+      if (OpenCount < 2 && !card.Uncovered && (card.Clicked() || framed)) TakeCard(c, r);
     }
   // The frame that takes the second card is the first of the reveal delay.
   if (OpenCount == 2) ++RevealFrames;
   if (RevealFrames == kRevealFrames) EndTurn();
+}
+
+bool TMemory::FrameKeys() {
+  const TovSurface* display = Display();
+  if (!display || !InputHelper) return false;
+  if (display->Cursor.x != LastCursor.x || display->Cursor.y != LastCursor.y) {
+    // The first frame only learns where the pointer rests.
+    const bool first = LastCursor.x < 0;
+    LastCursor = display->Cursor;
+    const TovVector2i cell = CellAt(LastCursor);
+    if (!first && cell.x >= 0) FrameCell = cell;
+  }
+  const TovKeyboardHelper& keys = *InputHelper->Keyboard;
+  const int32_t dx = (keys.Released(TovKey::Right) ? 1 : 0) - (keys.Released(TovKey::Left) ? 1 : 0);
+  const int32_t dy = (keys.Released(TovKey::Down) ? 1 : 0) - (keys.Released(TovKey::Up) ? 1 : 0);
+  FrameCell.x = std::clamp(FrameCell.x + dx, 0, kMemoryColumns - 1);
+  FrameCell.y = std::clamp(FrameCell.y + dy, 0, kMemoryRows - 1);
+  return keys.EnterReleased() || keys.Released(TovKey::Space);
 }
 
 void TMemory::TakeCard(int32_t column, int32_t row) {
@@ -169,10 +216,21 @@ void TMemory::EndTurn() {
 void TMemory::Draw() {
   for (auto& column : Cards)
     for (auto& card : column) card->Draw();
-  if (RemainingPairs != 0)
+  if (RemainingPairs != 0) {
+    DrawFrame();
     DrawHud();
-  else
+  } else {
     DrawResult();
+  }
+}
+
+void TMemory::DrawFrame() {
+  const TovVector2i at = CardPosition(FrameCell.x, FrameCell.y);
+  const int32_t x1 = at.x - kFrameOuter, y1 = at.y - kFrameOuter;
+  const int32_t x2 = at.x + kCardSize - 1 + kFrameOuter, y2 = at.y + kCardSize - 1 + kFrameOuter;
+  Outline(x1, y1, x2, y2, kSlate);
+  for (int32_t i = 1; i <= kFrameBand; ++i) Outline(x1 + i, y1 + i, x2 - i, y2 - i, kOchre);
+  Outline(x1 + kFrameBand + 1, y1 + kFrameBand + 1, x2 - kFrameBand - 1, y2 - kFrameBand - 1, kSlate);
 }
 
 bool TMemory::Settled() const {

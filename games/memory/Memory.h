@@ -6,6 +6,11 @@
 // under three minutes) are booked into the profile exactly once, and the time is
 // offered to the best results (the panel says when it is a new best). Leaving
 // early books nothing. All texts are German, stored as Latin-1 bytes.
+//
+// Keys: a frame (the keyboard's cursor) stands around one card, the first one
+// when the game starts; the cursor keys move it a card at a time (it stops at
+// the board's edges), and Return or space turns the card in it, as a click
+// would. Moving the pointer over a card moves the frame there too.
 #pragma once
 
 #include <array>
@@ -54,6 +59,8 @@ class TMemory : public TBasicGame {
   // No turn's cards are on show and the clock shows the current second (or the
   // result panel is up).
   bool Settled() const override;
+  // Every pair is found: the result panel shows.
+  bool ShowsResult() const override { return RemainingPairs == 0; }
 
   // Resets the score, starts the clock and deals a fresh board face down.
   void NewGame();
@@ -65,6 +72,8 @@ class TMemory : public TBasicGame {
   std::string TimeText();
   // The top-left corner of the card in the given cell.
   static TovVector2i CardPosition(int32_t column, int32_t row);
+  // The frame around the card in FrameCell.
+  void DrawFrame();
   // The rank line of the result panel for the minutes taken.
   static std::string TrophyLine(int32_t minutes);
 
@@ -94,6 +103,8 @@ class TMemory : public TBasicGame {
   std::unique_ptr<TovSprite> CardSheet;
   std::array<std::array<std::unique_ptr<TMemoryData>, kMemoryRows>, kMemoryColumns> Cards;
   TMemoryGrid Values{};
+  // (column, row) of the card in the keyboard's frame.
+  TovVector2i FrameCell{0, 0};
 
  private:
   void StyleFont(TovTrueTypeFont& font) const;
@@ -102,9 +113,13 @@ class TMemory : public TBasicGame {
   void CreateCards();
   void Deal();
   void TakeCard(int32_t column, int32_t row);
+  // Moves the frame by the cursor keys and the pointer; true when Return or
+  // space asks to turn the card in it.
+  bool FrameKeys();
   void EndTurn();
   void ForgetOpenCards();
   void BookResult();
 
   TMemorySources Sources;
+  TovVector2i LastCursor{-1, -1};
 };

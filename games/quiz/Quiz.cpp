@@ -6,6 +6,8 @@
 #include "framework/Pixels.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
+#include "framework/TovInputHelper.h"
+#include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
 #include "framework/Types.h"
 #include "games/NewBest.h"
@@ -51,6 +53,17 @@ void SetUpFont(TovTrueTypeFont& font, TovColor color) {
   font.SetEncoding(TovTextEncoding::Latin1);
   font.SetStyle(TovFontStyle::Bold);
   font.SetColor(color);
+}
+
+// Answer button b (reading order) by its digit on the main keys or the keypad.
+bool AnswerKeyReleased(int32_t button) {
+  const TovKeyboardHelper& keys = *InputHelper->Keyboard;
+  return keys.ReleasedPlain(TovKey::Num1 + button) || keys.ReleasedPlain(TovKey::Keypad1 + button);
+}
+
+bool RetryKeyReleased() {
+  const TovKeyboardHelper& keys = *InputHelper->Keyboard;
+  return keys.ReleasedPlain(TovKey::R) || keys.EnterReleased();
 }
 
 // A button whose caption is empty shows no caption: the font would otherwise
@@ -141,6 +154,10 @@ const TQuizData& TQuiz::CurrentQuestion() const {
   return Questions[QuestionOrder[CorrectCount]];
 }
 
+bool TQuiz::ShowsResult() const {
+  return State == TQuizState::Finished || State == TQuizState::Unavailable || (AnswerWrong && TriesLeft != 1);
+}
+
 std::string TQuiz::Rank() const { return TriesLeft == 1 ? kRankWithoutRetry : kRankWithRetry; }
 
 void TQuiz::Draw() {
@@ -167,7 +184,7 @@ void TQuiz::DrawWrongAnswer() {
   if (TriesLeft != 1) return;
   RetryButton.Caption = kRetry;
   DrawButton(RetryButton);
-  if (!RetryButton.Clicked()) return;
+  if (!RetryButton.Clicked() && !RetryKeyReleased()) return;
   TriesLeft = 0;
   State = TQuizState::Asking;
   AnswerWrong = false;
@@ -240,7 +257,7 @@ void TQuiz::Update() {
   if (State != TQuizState::Asking || RetryClicked || CorrectCount >= QuestionsPerQuiz) return;
   for (int k = 0; k < TQuizData::AnswerCount; ++k) {
     TovButton& button = AnswerButtons[AnswerSlots[k]];
-    if (!button.Clicked()) continue;
+    if (!button.Clicked() && !AnswerKeyReleased(AnswerSlots[k])) continue;
     if (button.Caption == CurrentQuestion().Solution) {
       ++CorrectCount;
     } else {

@@ -9,6 +9,9 @@
 // the city map (the joker) is offered only while State is Asking. With fewer than
 // five usable questions the quiz shows a short message instead and never asks.
 // A finished quiz is offered to the best results; the panel says when it is one.
+//
+// Keys: 1 to 4 choose the answers in reading order (the buttons left to right,
+// top to bottom; the keypad's digits as well), r or Return the retry button.
 #pragma once
 
 #include <array>
@@ -45,6 +48,9 @@ class TQuiz : public TBasicGame {
   void Update() override;
   // The quiz has no clock and no animation: it changes only with input.
   bool Settled() const override { return true; }
+  // The result panel, the last "Falsch" (no retry left) or the message of a quiz
+  // without questions: nothing is left to answer.
+  bool ShowsResult() const override;
   // Draws QuestionOrder: five different questions of the pool.
   void ChooseQuestions();
   // The result panel, centred on the window; books the trophy the first time.

@@ -168,23 +168,32 @@ TEST_F(Shell, MapScreensRunAt120FramesASecondOthersAt60) {
   EXPECT_EQ(Display()->GetFramerate(), 60);
 }
 
+// The focus starts on Start (its hover look and hint); the pointer moving over
+// Map takes it there: the hint at once, the highlight one frame later, and it
+// stays when the pointer moves off every button.
 TEST_F(Shell, HoverShowsTheHintAtOnceAndTheHighlightOneFrameLater) {
   Start();
-  Frames(1);
-  EXPECT_EQ(::Shell().HintText, "");
-  TestInput::MoveMouse(kButtonX - 60, ButtonY(200));
-  Frames(1);  // pumps the motion
-  TovColor before = PixelAt(kButtonX - 60, ButtonY(200));
-  Frames(1);  // sees the mouse: hint now, hover clip chosen for the next draw
+  Frames(2);
   EXPECT_EQ(::Shell().HintText, "Zeigt den Spielebildschirm an");
-  TovColor stillNormal = PixelAt(kButtonX - 60, ButtonY(200));
+  TovColor start = PixelAt(kButtonX - 60, ButtonY(200));
+  TestInput::MoveMouse(kButtonX - 60, ButtonY(250));
+  Frames(1);  // pumps the motion
+  TovColor before = PixelAt(kButtonX - 60, ButtonY(250));
+  Frames(1);  // sees the mouse: hint now, hover clip chosen for the next draw
+  EXPECT_EQ(::Shell().HintText.rfind("Zeigt den Stadtplan an", 0), 0u) << ::Shell().HintText;
+  TovColor stillNormal = PixelAt(kButtonX - 60, ButtonY(250));
   Frames(1);
-  TovColor hovered = PixelAt(kButtonX - 60, ButtonY(200));
+  TovColor hovered = PixelAt(kButtonX - 60, ButtonY(250));
   EXPECT_EQ(std::make_tuple(before.r, before.g, before.b),
             std::make_tuple(stillNormal.r, stillNormal.g, stillNormal.b));
   EXPECT_NE(std::make_tuple(before.r, before.g, before.b), std::make_tuple(hovered.r, hovered.g, hovered.b));
+  EXPECT_EQ(std::make_tuple(start.r, start.g, start.b), std::make_tuple(hovered.r, hovered.g, hovered.b))
+      << "Map looks as Start did with the focus";
+  TovColor startNow = PixelAt(kButtonX - 60, ButtonY(200));
+  EXPECT_EQ(std::make_tuple(startNow.r, startNow.g, startNow.b), std::make_tuple(before.r, before.g, before.b))
+      << "Start lost its hover look";
   HoverAt(5, 300);
-  EXPECT_EQ(::Shell().HintText, "");
+  EXPECT_EQ(::Shell().HintText.rfind("Zeigt den Stadtplan an", 0), 0u) << "the focus stays on Map";
 }
 
 TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
@@ -227,7 +236,7 @@ TEST_F(Shell, LanguageSwitchOnTheGamesMenuIsNotSavedAndActiveFlagDoesNothing) {
   EXPECT_EQ(SettingsFileText(), "");
   Main(200);
   ClickAt(75 + 27, 600 - 62 + 18);
-  EXPECT_EQ(program->GamesMenu.Quiz.Description, "Play quiz");
+  EXPECT_EQ(program->GamesMenu.Quiz.Description, "Play quiz (1-4: answer, R: retry, J: joker)");
   EXPECT_EQ(SettingsFileText(), "");
 }
 

@@ -2,8 +2,8 @@
 // frame limit off. It clicks anywhere (now and then on a menu button's place, so
 // every screen is reached; on the games menu it favours a game it has not played
 // yet, so a long run never misses one by chance), drags, taps and holds keys (Escape, w, f, p, space,
-// the arrows) but never ends the game: no click on Exit and no Escape on the main
-// menu. Checked: the loop keeps running, and neither the open files nor the live
+// Return, Tab, the arrows) but never ends the game: no click on Exit, no Escape on
+// the main menu and no key press of Exit. Checked: the loop keeps running, and neither the open files nor the live
 // heap (which holds every SDL surface and its pixels) grow once every screen has
 // been seen. Leaks at exit are the sanitizer build's to find; this test runs its
 // full length there (50,000 frames) and a short one in the plain build.
@@ -68,8 +68,8 @@ long long EnvNumber(const char* name, long long fallback) {
   return text && *text ? std::atoll(text) : fallback;
 }
 
-const SDLKey kKeys[] = {SDLK_ESCAPE, SDLK_w, SDLK_f, SDLK_p, SDLK_SPACE,
-                        SDLK_LEFT,   SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+const SDLKey kKeys[] = {SDLK_ESCAPE, SDLK_w,     SDLK_f,  SDLK_p,    SDLK_SPACE, SDLK_RETURN,
+                        SDLK_TAB,    SDLK_LEFT,  SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
 
 class Soak : public ScenarioTest {
  protected:
@@ -125,8 +125,13 @@ class Soak : public ScenarioTest {
 
   SDLKey RandomKey() {
     SDLKey key = kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
-    // Escape on the main menu ends the game like Exit does.
-    return key == SDLK_ESCAPE && Screen() == TActiveScreen::MainMenu ? SDLK_SPACE : key;
+    if (Screen() != TActiveScreen::MainMenu) return key;
+    // Escape on the main menu ends the game like Exit does, and so do Return and
+    // space while Exit has the keyboard's focus.
+    const bool onExit = program->MainMenu.Ring.Focused(program->MainMenu.Exit);
+    if (key == SDLK_ESCAPE) key = SDLK_SPACE;
+    if (onExit && (key == SDLK_SPACE || key == SDLK_RETURN)) key = SDLK_DOWN;
+    return key;
   }
 
   // Each action ends with two frames at least: its last input is read at the end of
