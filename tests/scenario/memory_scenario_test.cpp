@@ -35,6 +35,7 @@ TEST_F(MemoryInShell, APlayedGameIsBookedOnceAndFreedOnTheWayBack) {
   for (int c = 0; c < kMemoryColumns; ++c)
     for (int r = 0; r < kMemoryRows; ++r) cells[game->Values[c][r]].push_back(MakeVector2i(c, r));
   for (auto& pair : cells) {
+    ASSERT_EQ(pair.size(), 2u) << "every picture lies on exactly two cards";
     ClickCard(pair[0].x, pair[0].y);
     ClickCard(pair[1].x, pair[1].y);
     Frames(kRevealFrames);

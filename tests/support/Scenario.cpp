@@ -72,6 +72,16 @@ TovColor ScenarioTest::PixelAt(int x, int y) {
   return MakeColor(r, g, b);
 }
 
+uint64_t ScenarioTest::RegionDigest(int x, int y, int w, int h) {
+  uint64_t digest = 1469598103934665603ull;  // FNV-1a over the raw pixel values
+  for (int row = y; row < y + h; ++row)
+    for (int col = x; col < x + w; ++col) {
+      digest ^= GetPixel(Display()->Screen, col, row);
+      digest *= 1099511628211ull;
+    }
+  return digest;
+}
+
 void ScenarioTest::Screenshot(const std::string& name) {
   SavePng(Display()->Screen, ScreenshotDir() + name + ".png");
 }

@@ -4,6 +4,7 @@
 // the state and pixels read back.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ class ScenarioTest : public FrameworkTest {
   void Key(SDLKey key);
   // Pixel colour of the screen as r, g, b.
   TovColor PixelAt(int x, int y);
+  // A digest of the screen's pixels in the rectangle: equal pictures, equal digests.
+  uint64_t RegionDigest(int x, int y, int w, int h);
   void Screenshot(const std::string& name);
   void WriteSettings(const std::string& xml);
   std::string SettingsFileText();
