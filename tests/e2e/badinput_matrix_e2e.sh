@@ -176,7 +176,7 @@ route_of() {
 share_mode() {
   case $1 in
     images/button.png|images/back.png|data/settings.xml) echo alone ;;
-    data/*.xml|images/search.png|data/marker_*.png) echo exclusive ;;
+    data/*.xml|data/level.png|images/search.png|data/marker_*.png) echo exclusive ;;
     *) echo shared ;;
   esac
 }
@@ -235,13 +235,32 @@ visit() {
     shot trophies
     back
   fi
-  click 400 368                                 # the settings
+  click_hovered 400 368                         # the settings
   shot settings
-  # Their back button puts the stored values back and stays; Ok saves what is
-  # in memory, the values read at the start, and returns to the main menu.
+  # Their back button puts the stored values back (reading the file again) and
+  # stays; Ok saves what is in memory, the values read at the start, and returns
+  # to the main menu.
   [ "$BACK_BY_ESCAPE" = 1 ] || back
-  click 400 418
+  click_hovered 400 418
 }
+
+# A click on a large button once the game shows it under the pointer: a game
+# still busy (reading a huge settings file again, on a loaded machine) would
+# otherwise get this click in the same frame as the one before, and lose one.
+# A button without its picture never lights up: after 10 s the click goes anyway.
+click_hovered() {
+  local deadline=$((SECONDS + 10)) area="156x36+$(($1 - 78))+$(($2 - 18))"
+  e2e_window_shot hover_before
+  xdotool mousemove --window "$E2E_WIN" "$1" "$2" || gone
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_window_shot hover_after
+    [ "$(digest hover_before "$area")" = "$(digest hover_after "$area")" ] || break
+    sleep 0.1
+  done
+  xdotool click 1 || gone
+  pause
+}
+digest() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
 
 # The first frame is drawn (the window is not black any more) before the visit's
 # first click, also when the start-up reads a huge file on a loaded machine.

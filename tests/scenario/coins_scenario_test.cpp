@@ -24,9 +24,9 @@ class CoinsScenario : public ScenarioTest {
     Start();
     Profile().Points = 420;
     Profile().Trophies = 3;
-    ClickAt(kButtonX, ButtonY(200));
+    ClickOn(program->MainMenu.Start);
     std::srand(17);  // the platform generator the round draws from
-    ClickAt(kButtonX, ButtonY(350));
+    ClickOn(program->GamesMenu.Coins);
   }
   TCoinsGame* Game() const { return dynamic_cast<TCoinsGame*>(Shell().RunningGame.get()); }
   // Frames of the given length; the pointer follows the coin nearest the ground.
@@ -54,7 +54,7 @@ TEST_P(CoinsLeave, TheCoinsButtonStartsTheGameAndTheShellFreesItAfterLeaving) {
   if (GetParam())
     Key(SDLK_ESCAPE);
   else
-    ClickAt(kBackX, kBackY);
+    ClickBack();
   EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
   Frames(1);  // freed in the first frame away from the game screen
   EXPECT_EQ(Shell().RunningGame, nullptr);
@@ -93,7 +93,7 @@ TEST_F(CoinsScenario, AWholeRoundEndsOnItsPanelAndIsBookedOnce) {
   int32_t score = Game()->Score();
   EXPECT_EQ(Profile().Points, 420 + score);
   EXPECT_EQ(Profile().Trophies, 3 + (Game()->CoinsCaught() >= 40 ? 1 : 0));
-  ClickAt(kBackX, kBackY);
+  ClickBack();
   EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
   EXPECT_EQ(Profile().Points, 420 + score);
 }

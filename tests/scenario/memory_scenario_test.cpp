@@ -14,8 +14,8 @@ class MemoryInShell : public ScenarioTest {
  protected:
   TMemory* StartMemory() {
     Start();
-    ClickAt(kButtonX, ButtonY(200));  // Start
-    ClickAt(kButtonX, ButtonY(300));  // Memory
+    ClickOn(program->MainMenu.Start);
+    ClickOn(program->GamesMenu.Memory);
     auto* hosted = dynamic_cast<THostedBasicGame*>(Shell().RunningGame.get());
     return hosted ? dynamic_cast<TMemory*>(hosted->Get()) : nullptr;
   }

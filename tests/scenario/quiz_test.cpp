@@ -94,7 +94,7 @@ class QuizScenario : public ScenarioTest {
     return captions;
   }
   bool JokerShown() { return program->GameHost.Joker.Visible; }
-  void Back() { ClickAt(kBackX, kBackY); }
+  void Back() { ClickBack(); }
   int menuX = kButtonX;  // the menus' buttons are centred on the window
 };
 

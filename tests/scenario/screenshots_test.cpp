@@ -48,7 +48,7 @@ TEST_P(Screenshots, ScreenDrawsBackgroundHeaderAndItsWidgets) {
 TEST_F(ScenarioTest, TrophiesScreenDrawsOnePicturePerTrophy) {
   Profile().Trophies = 3;
   Start();
-  ClickAt(kButtonX, ButtonY(300));
+  ClickOn(program->MainMenu.Trophies);
   ASSERT_EQ(Screen(), TActiveScreen::TrophiesScreen);
   Frames(1);
   const int w = program->TrophiesScreen.Trophy.Width(), h = program->TrophiesScreen.Trophy.Height();

@@ -65,6 +65,29 @@ void ScenarioTest::Key(SDLKey key) {
   Frames(2);
 }
 
+// A screen sets its widgets' clips when it first draws them: before its first
+// frame a widget has no size yet, so one frame is drawn first.
+void ScenarioTest::ClickOn(const TovSprite& sprite) {
+  if (sprite.Width() <= 0 || sprite.Height() <= 0) Frames(1);
+  if (sprite.Width() <= 0 || sprite.Height() <= 0) {
+    ADD_FAILURE() << "a click on a widget without a picture";
+    return;
+  }
+  ClickAt(sprite.Position.x - sprite.Origin.x + sprite.Width() / 2,
+          sprite.Position.y - sprite.Origin.y + sprite.Height() / 2);
+}
+
+void ScenarioTest::ClickOn(const TovButton& button) {
+  if (button.Sprite && (button.Sprite->Width() <= 0 || button.Sprite->Height() <= 0)) Frames(1);
+  if (!button.Sprite || button.Sprite->Width() <= 0 || button.Sprite->Height() <= 0) {
+    ADD_FAILURE() << "a click on a button without a picture";
+    return;
+  }
+  ClickAt(button.Position.x + button.Sprite->Width() / 2, button.Position.y + button.Sprite->Height() / 2);
+}
+
+void ScenarioTest::ClickBack() { ClickOn(Objects().Back); }
+
 TovColor ScenarioTest::PixelAt(int x, int y) {
   SDL_Surface* screen = Display()->Screen;
   Uint8 r, g, b;

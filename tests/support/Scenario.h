@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/Program.h"
+#include "framework/TovButton.h"
+#include "framework/TovSprite.h"
 #include "games/BasicGame.h"
 #include "support/Harness.h"
 
@@ -23,6 +25,12 @@ class ScenarioTest : public FrameworkTest {
   // A left click: the event is pumped at the end of one frame, handled in the next.
   void ClickAt(int x, int y);
   void HoverAt(int x, int y);
+  // A left click on the middle of a widget, wherever its screen put it: the place
+  // comes from the widget. A widget without a picture (nothing to click) fails.
+  void ClickOn(const TovSprite& sprite);
+  void ClickOn(const TovButton& button);
+  // The back button shared by every screen but the main menu.
+  void ClickBack();
   void Key(SDLKey key);
   // Pixel colour of the screen as r, g, b.
   TovColor PixelAt(int x, int y);
@@ -39,7 +47,9 @@ class ScenarioTest : public FrameworkTest {
   std::unique_ptr<TProgram> program;
 };
 
-// Centre of a large menu button at the given y in an 800 pixel wide layout.
+// Window coordinates for tests that click a place rather than a widget (and for
+// the layout checks themselves). Centre of a large menu button at the given y in
+// an 800 pixel wide layout.
 constexpr int kButtonX = (800 - 156) / 2 + 78;
 constexpr int ButtonY(int top) { return top + 18; }
 // Centre of the back button in an 800 pixel wide layout.
