@@ -176,7 +176,7 @@ route_of() {
 share_mode() {
   case $1 in
     images/button.png|images/back.png|data/settings.xml) echo alone ;;
-    data/*.xml|data/level.png|images/search.png|data/marker_*.png) echo exclusive ;;
+    data/*.xml|data/level.png|images/stadtplan.png|images/search.png|data/marker_*.png) echo exclusive ;;
     *) echo shared ;;
   esac
 }
@@ -247,9 +247,11 @@ visit() {
 # A click on a large button once the game shows it under the pointer: a game
 # still busy (reading a huge settings file again, on a loaded machine) would
 # otherwise get this click in the same frame as the one before, and lose one.
-# A button without its picture never lights up: after 10 s the click goes anyway.
+# Reading a 10 MB settings file took half a minute on a loaded machine. Without
+# the buttons' picture nothing lights up, and the click goes at once.
 click_hovered() {
-  local deadline=$((SECONDS + 10)) area="156x36+$(($1 - 78))+$(($2 - 18))"
+  local deadline=$((SECONDS + 90)) area="156x36+$(($1 - 78))+$(($2 - 18))"
+  [ "$BUTTONS_DAMAGED" = 0 ] || deadline=0
   e2e_window_shot hover_before
   xdotool mousemove --window "$E2E_WIN" "$1" "$2" || gone
   while [ "$SECONDS" -lt "$deadline" ]; do
@@ -336,6 +338,7 @@ run_case() {
   unshare_folders
   write_settings "$E2E_SETTINGS"
   BACK_BY_ESCAPE=0
+  BUTTONS_DAMAGED=0
   DETAIL_TEXTS=()
   local keep_settings=1
   for pair in "${pairs[@]}"; do
@@ -343,6 +346,7 @@ run_case() {
     [ -e "$E2E_INSTALL/resources/$rel" ] || e2e_fail "no $rel in the install"
     damage "$E2E_INSTALL/resources/$rel" "$how"
     [ "$rel" = images/back.png ] && BACK_BY_ESCAPE=1
+    [ "$rel" = images/button.png ] && BUTTONS_DAMAGED=1
     [ "$rel" = data/settings.xml ] && keep_settings=0
     routes+=("$(route_of "$rel")")
     local text; text=$(detail_search_text "$rel")
