@@ -9,6 +9,7 @@
 #include "app/GameFactory.h"
 #include "app/LoadScreen.h"
 #include "app/StaticLayer.h"
+#include "appdata/Records.h"
 #include "appdata/Resources.h"
 #include "app/ScreenObjects.h"
 #include "appdata/Settings.h"
@@ -57,6 +58,7 @@ void SetUpStatusFont(TScreenObjects& o) {
 bool TProgram::Startup() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   LoadSettings();
+  Records().Load();
   App->CreateWindow(Settings.Width, Settings.Height, Settings.Bits, Settings.Fullscreen);
   TovSurface* display = Display();
   if (display && !display->Screen) OpenDefaultWindow();

@@ -7,6 +7,7 @@
 #include "appdata/Profile.h"
 #include "appdata/Resources.h"
 #include "appdata/Texts.h"
+#include "framework/TovLayerCache.h"
 
 namespace {
 // The profile values the label was last built from.
@@ -40,13 +41,40 @@ void RefreshPointsLabel() {
 void TTrophiesScreen::Load() {
   Trophy.LoadImage(ImagePath() + "pokal.png");
   Trophy.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  Best.Load();
 }
 
 void TTrophiesScreen::Handle() {
-  Layer.Show(TActiveScreen::TrophiesScreen, uint64_t(uint32_t(Profile().Trophies)), [this] {
+  const uint64_t key = MixKey(uint64_t(uint32_t(Profile().Trophies)), Best.Key());
+  Layer.Show(TActiveScreen::TrophiesScreen, key, [this] {
     for (int32_t i = 0; i < Profile().Trophies; ++i) {
       Trophy.Position = MakeVector2i(10 + 170 * i, 90);
       Trophy.Draw();
     }
+    Best.DrawBox(BestResultsTop());
   });
+  Best.Handle();
+}
+
+// ---- The best results across runs (below the cups) ----
+
+void TTrophiesScreen::SetTexts() { Best.SetTexts(); }
+
+// The cups' row starts at y 90 and is as high as the cup picture (190 without one).
+int32_t TTrophiesScreen::BestResultsTop() const {
+  constexpr int32_t kCupsTop = 90, kGap = 20;
+  const int32_t cupHeight = Trophy.ImageHeight() > 0 ? Trophy.ImageHeight() : 190;
+  return kCupsTop + cupHeight + kGap;
+}
+
+void TTrophiesScreen::Back() {
+  Best.Cancel();
+  TScreen::Back();
+}
+
+void TTrophiesScreen::Escape() {
+  if (Best.Asking())
+    Best.Cancel();
+  else
+    Back();
 }

@@ -127,8 +127,10 @@ void SaveSettings() {
   AddValue(root, "Fullscreen", Settings.Fullscreen ? "1" : "0");
   AddValue(root, "Language", Settings.Language == TLanguage::German ? "German" : "English");
   std::string path = SettingsFile();
-  if (path != ResourceSettingsFile()) MakeFolderFor(path);
   std::string failure;
-  if (!document.SaveFile(path, &failure))
+  // A folder that cannot be made is the cause to log; the write would only add
+  // "No such file or directory" for the temporary file inside it.
+  bool folderReady = path == ResourceSettingsFile() || MakeFolderFor(path, &failure);
+  if (!folderReady || !document.SaveFile(path, &failure))
     Logger().LogMessage("Cannot save settings to " + path + ": " + failure, TovLogLevel::Warning);
 }

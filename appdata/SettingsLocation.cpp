@@ -45,8 +45,10 @@ std::string SettingsFile() {
   return user.empty() ? ResourceSettingsFile() : user;
 }
 
-bool MakeFolderFor(const std::string& file) {
+bool MakeFolderFor(const std::string& file, std::string* failure) {
   std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+  std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::filesystem::create_directories(folder, error);
+  if (error && failure) *failure = "cannot create folder " + folder.string() + ": " + error.message();
   return !error;
 }

@@ -18,5 +18,7 @@ bool DataFolderWritable();
 // The file settings are kept in: ResourceSettingsFile() when the data folder is
 // writable or no user folder is known, else UserSettingsFile().
 std::string SettingsFile();
-// Creates the folders above the file; false when that fails.
-bool MakeFolderFor(const std::string& file);
+// Creates the folders above the file; false when that fails, with the folder and
+// the system's reason in `failure` (e.g. "cannot create folder /home/a/.config/
+// velmora: Permission denied" for a read-only configuration folder).
+bool MakeFolderFor(const std::string& file, std::string* failure = nullptr);

@@ -68,4 +68,22 @@ const TLocalized SearchFound{"Anklicken oder Enter für den ersten Treffer",
 const TLocalized NothingFound{"Nichts gefunden", "Nothing found"};
 
 const TLocalized Loading{"Wird geladen...", "Wird geladen..."};
+
+// The best results kept across runs. The quiz's ranks are the quiz's own German
+// names in both languages, as the games speak German only.
+const TLocalized BestResults{"Bestleistungen", "Best results"};
+const TLocalized NoBestYet{"noch keine", "none yet"};
+const TLocalized QuizKing{"Quiz-König(in)", "Quiz-König(in)"};
+const TLocalized QuizWinner{"Quiz-Gewinner", "Quiz-Gewinner"};
+const TLocalized WithoutRetry{"ohne Wiederholung", "without the retry"};
+const TLocalized WithRetry{"mit Wiederholung", "with the retry"};
+const TLocalized OneCoin{"Münze", "coin"};
+const TLocalized ManyCoins{"Münzen", "coins"};
+const TLocalized PointsUnit{"Punkte", "points"};
+const TButtonTexts ClearBest{{"Bestleistungen löschen", "Clear best results"},
+                             {"Löscht alle Bestleistungen nach einer Rückfrage",
+                              "Clears every best result after asking"}};
+const TLocalized ClearQuestion{"Alle Bestleistungen löschen?", "Clear all best results?"};
+const TLocalized ClearYes{"Löschen", "Clear"};
+const TLocalized ClearNo{"Abbrechen", "Cancel"};
 }  // namespace Texts

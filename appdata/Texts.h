@@ -35,4 +35,8 @@ extern const TLocalized Sights, Nightlife, Restaurants, Shops, Culture, Leisure;
 extern const TLocalized Businessman, Student, Family, Tourist, EatingOut, GoingOut;
 extern const TLocalized SearchPrompt, SearchHint, SearchFound, NothingFound;
 extern const TLocalized Loading;
+// The best results on the trophies screen.
+extern const TLocalized BestResults, NoBestYet, QuizKing, QuizWinner, WithoutRetry, WithRetry, OneCoin, ManyCoins,
+    PointsUnit, ClearQuestion, ClearYes, ClearNo;
+extern const TButtonTexts ClearBest;
 }  // namespace Texts

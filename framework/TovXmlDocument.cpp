@@ -2,13 +2,9 @@
 
 #include <pugixml.hpp>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <sstream>
 
+#include "framework/TovAtomicFile.h"
 #include "framework/TovLogger.h"
 
 namespace {
@@ -24,23 +20,6 @@ bool Report(const pugi::xml_parse_result& result, pugi::xml_node root, const std
   return false;
 }
 
-// Writes, flushes and syncs the whole file; on failure `failure` holds the reason.
-bool WriteAll(const std::string& path, const std::string& bytes, std::string& failure) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    failure = std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = ok && std::fflush(file) == 0;
-  ok = ok && fsync(fileno(file)) == 0;
-  if (!ok) failure = std::strerror(errno);
-  if (std::fclose(file) != 0 && ok) {
-    failure = std::strerror(errno);
-    ok = false;
-  }
-  return ok;
-}
 }  // namespace
 
 TovXmlDocument::TovXmlDocument() : Document(new pugi::xml_document()) {}
@@ -81,16 +60,5 @@ TovXmlElement TovXmlDocument::CreateRoot(const std::string& name) {
 bool TovXmlDocument::SaveFile(const std::string& path, std::string* failure) const {
   std::ostringstream out;
   Document->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-  std::string temporary = path + ".tmp";
-  std::string reason;
-  bool ok = WriteAll(temporary, out.str(), reason);
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    reason = std::strerror(errno);
-    ok = false;
-  }
-  if (!ok) {
-    unlink(temporary.c_str());
-    if (failure) *failure = reason;
-  }
-  return ok;
+  return WriteFileAtomically(path, out.str(), failure);
 }

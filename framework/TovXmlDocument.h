@@ -31,10 +31,10 @@ class TovXmlDocument {
 
   // Starts a new document with the given root element.
   TovXmlElement CreateRoot(const std::string& name);
-  // Writes the document with an XML 1.0 declaration in UTF-8. The bytes go to a
-  // temporary file in the same folder that is then renamed over the target, so a
-  // crash or a full disk mid-write leaves the old file whole, and no temporary
-  // file stays behind. False on failure, with the system's reason in `failure`.
+  // Writes the document with an XML 1.0 declaration in UTF-8 through
+  // WriteFileAtomically: a crash, a full disk or a second writer mid-write leaves
+  // the old file whole, and no temporary file stays behind. False on failure, with
+  // the failed step and the system's reason in `failure`.
   bool SaveFile(const std::string& path, std::string* failure = nullptr) const;
 
  private:

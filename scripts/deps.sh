@@ -8,6 +8,7 @@ pkgs=(cmake g++ make pkg-config
       libpugixml-dev libcairo2-dev libjpeg-dev zlib1g-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
   pkgs+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils openbox wmctrl dpkg-dev
+         lintian appstream  # the package checked as Debian checks its own
          clang libclang-rt-14-dev llvm)  # the fuzz targets: libFuzzer, sanitizers, symbolizer
 fi
 missing=()

@@ -54,6 +54,8 @@ TProgramRig::TProgramRig(int32_t width, int32_t height) : W(width), H(height) {
   fs::remove_all(Root);
   fs::create_directories(Root + "/bin");
   fs::create_directories(Root + "/resources/data");
+  // Best results the played panels book stay in the rig, never in the player's own.
+  setenv("XDG_DATA_HOME", (Root + "/share").c_str(), 1);
   fs::create_directory_symlink(fs::absolute(real + "images"), Root + "/resources/images");
   fs::create_directory_symlink(fs::absolute(real + "fonts"), Root + "/resources/fonts");
   for (const auto& entry : fs::directory_iterator(real + "data"))

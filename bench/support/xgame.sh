@@ -13,8 +13,10 @@ xg_cleanup() {
 }
 trap xg_cleanup EXIT
 
-# A private install, so a run never touches the build's settings.
+# A private install, so a run never touches the build's settings, and a private
+# data folder, so it never touches the player's best results.
 mkdir -p "$XG_WORK/bin" "$XG_WORK/resources/data" "$XG_WORK/run"
+export XDG_DATA_HOME="$XG_WORK/share"
 cp "$xg_bin/velmora" "$XG_WORK/bin/"
 ln -s "$XG_ROOT/build/resources/images" "$XG_WORK/resources/images"
 ln -s "$XG_ROOT/build/resources/fonts" "$XG_WORK/resources/fonts"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovClock.h"
 #include "framework/TovKeys.h"
@@ -154,6 +155,7 @@ void TCoinsGame::Finish() {
   if (Booked) return;
   Profile().Points += Result.Score;
   if (CoinsRankWinsTrophy(Result.Coins)) Profile().Trophies += 1;
+  IsNewBest = Records().Offer(TRecordGame::CoinsCollector, Result.Score);
   Booked = true;
 }
 
@@ -170,7 +172,7 @@ void TCoinsGame::Draw() {
   Art.Figure.Position = mascot;
   Art.Figure.Draw();
   if (IsFinished) {
-    Panels.DrawResult(Result);
+    Panels.DrawResult(Result, IsNewBest);
     return;
   }
   for (const TCatch& c : Catches)

@@ -5,7 +5,8 @@
 // (pixel-exact) is caught, worth 50 points; a coin that reaches the ground is
 // lost. P pauses and resumes. After 60 seconds of round time the end panel
 // shows the coins, the points and the rank over an emptied field; the points,
-// and a trophy for a rank, are booked into the profile once, as the round ends.
+// and a trophy for a rank, are booked into the profile once, as the round ends,
+// and the points offered to the best results (the panel says when they are a new best).
 // A round left early books nothing.
 //
 // The clock and the random source come from outside, so a round can be played
@@ -58,6 +59,8 @@ class TCoinsGame : public THostedGame {
   bool Paused() const { return IsPaused; }
   bool Finished() const { return IsFinished; }
   bool ResultBooked() const { return Booked; }
+  // The finished round's points beat the player's best so far.
+  bool NewBest() const { return IsNewBest; }
   // Left edge of the mascot in field coordinates.
   int32_t MascotX() const;
   const std::vector<TFallingCoin>& Falling() const { return Coins; }
@@ -90,7 +93,7 @@ class TCoinsGame : public THostedGame {
   int32_t Elapsed = 0;   // round time simulated so far
   int32_t Pending = 0;   // clock time not yet simulated (less than a step)
   uint32_t LastClock = 0;
-  bool IsPaused = false, IsFinished = false, Booked = false;
+  bool IsPaused = false, IsFinished = false, Booked = false, IsNewBest = false;
 
   double Mascot = 0;  // left edge
   // Steering of this frame: -1, 0 or +1 by the keys, else the pointer's target.

@@ -4,6 +4,7 @@
 
 #include "framework/Pixels.h"
 #include "games/BasicGame.h"
+#include "games/NewBest.h"
 #include "games/coins/CoinsRank.h"
 #include "games/coins/CoinsRules.h"
 
@@ -12,7 +13,7 @@ const TovColor kBlack{0, 0, 0};
 constexpr uint8_t kHudAlpha = 160;     // the jump'n'run's panel
 constexpr uint8_t kResultAlpha = 192;  // the result panels of every game
 constexpr int32_t kResultWidth = 480, kResultHeight = 360;
-constexpr int32_t kLineStep = 20;  // result lines at +5, +25, +45, +65
+constexpr int32_t kLineStep = 20;  // result lines at +5, +25, +45, +65 (+85: new best)
 
 // A text with its top-left corner at the point.
 void Write(TovTrueTypeFont& font, int32_t x, int32_t y, const std::string& text) {
@@ -32,6 +33,8 @@ TCoinsPanels::TCoinsPanels(TCoinsArt& art) : Art(art), Catch("+" + std::to_strin
   for (TovTrueTypeFont* font : {&CoinsText, &PointsText, &TimeText, &PauseText, &CatchText})
     SetUpCoinsFont(*font, art.Font);
   for (TovTrueTypeFont& font : ResultFonts) SetUpCoinsFont(font, art.Font);
+  SetUpCoinsFont(NewBestFont, art.Font);
+  NewBestFont.SetColor(kNewBestColor);
 }
 
 void TCoinsPanels::DrawHud(const TCoinsResult& result, int32_t secondsLeft) {
@@ -59,7 +62,7 @@ TovRect TCoinsPanels::ResultArea(int32_t width, int32_t height) {
   return MakeRect(x1, y1, (width + kResultWidth) / 2 - x1, (height + kResultHeight) / 2 - y1);
 }
 
-void TCoinsPanels::DrawResult(const TCoinsResult& result) {
+void TCoinsPanels::DrawResult(const TCoinsResult& result, bool newBest) {
   TovRect c = ResultArea(TBasicGame::ScreenWidth(), TBasicGame::ScreenHeight());
   DrawScreenBox(c.x, c.y, c.x + c.w, c.y + c.h, kBlack, kResultAlpha);
   static const std::string kTitle = "Die Zeit ist um!";
@@ -69,4 +72,6 @@ void TCoinsPanels::DrawResult(const TCoinsResult& result) {
   }
   const std::string* lines[4] = {&kTitle, &ResultCoins.For(result.Coins), &ResultPoints.For(result.Score), &RankLine};
   for (int i = 0; i < 4; ++i) Write(ResultFonts[i], c.x + 5, c.y + 5 + kLineStep * i, *lines[i]);
+  static const std::string kNewBest = kNewBestLine;
+  if (newBest) Write(NewBestFont, c.x + 5, c.y + 5 + kLineStep * 4, kNewBest);
 }

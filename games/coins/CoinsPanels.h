@@ -29,8 +29,8 @@ class TCoinsPanels {
   void DrawPause();
   // "+50" with its top-left corner at the point.
   void DrawCatch(const TovVector2i& at);
-  // The end panel, centred on the window.
-  void DrawResult(const TCoinsResult& result);
+  // The end panel, centred on the window; `newBest` adds the "new best" line.
+  void DrawResult(const TCoinsResult& result, bool newBest = false);
 
   // The panel's box of a running round: (590, 90) to (790, 190).
   static constexpr TovRect kHudArea{590, 90, 200, 100};
@@ -52,7 +52,7 @@ class TCoinsPanels {
   TovTrueTypeFont CoinsText, PointsText, TimeText, PauseText, CatchText;
   TNumberLine CoinsLine{"x ", ""}, PointsLine{"Punkte: ", ""}, TimeLine{"Zeit: ", " s"};
   const std::string Pause = "Pause", Catch;
-  TovTrueTypeFont ResultFonts[4];
+  TovTrueTypeFont ResultFonts[4], NewBestFont;
   TNumberLine ResultCoins{"Münzen gesammelt: ", ""}, ResultPoints{"Punkte: ", ""};
   int32_t RankFor = -1;
   std::string RankLine;

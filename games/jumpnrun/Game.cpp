@@ -3,11 +3,13 @@
 #include <map>
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
 #include "framework/TovSurface.h"
+#include "games/NewBest.h"
 #include "games/jumpnrun/LevelFile.h"
 #include "games/jumpnrun/Player.h"
 #include "games/jumpnrun/Ticks.h"
@@ -155,6 +157,7 @@ TovTrueTypeFont& TGame::LineFont(size_t line) {
 
 void TGame::Start() {
   ResultBooked = false;
+  NewBest = false;
   TPlayer& player = TPlayer::Instance();
   // A jump left in the air when the player last left the game lands first, as
   // it would have while the player was away.
@@ -269,9 +272,20 @@ void TGame::DrawResult() {
   for (size_t i = 0; i < 4; ++i)
     LineFont(2 + i).DrawText({kResultTextX, kResultFirstLineY + kResultLineStep * static_cast<int32_t>(i)},
                              lines[i], TovAlign::None, TovAlign::None);
+  BookResult();
+  if (!NewBest) return;
+  const bool fresh = LineFonts.size() <= 6;  // coloured once: a new colour renders again
+  TovTrueTypeFont& line = LineFont(6);
+  if (fresh) line.SetColor(kNewBestColor);
+  line.DrawText({kResultTextX, kResultFirstLineY + kResultLineStep * 4}, kNewBestLine, TovAlign::None,
+                TovAlign::None);
+}
+
+void TGame::BookResult() {
   if (ResultBooked) return;
   if (EarnsTrophy(Score)) Profile().Trophies += 1;
   Profile().Points += Score;
+  NewBest = Records().Offer(TRecordGame::JumpAndRun, Coins);
   ResultBooked = true;
 }
 

@@ -1,7 +1,8 @@
 // The jump'n'run "Erkunde Dererozi": the level picture scrolls from right to left,
 // the mascot drifts right and jumps on the player's command, and touching a coin
 // collects it. The run ends when the level picture's right edge reaches x = 800;
-// an end panel then shows the rank and the result is booked into the profile once.
+// an end panel then shows the rank and the result is booked into the profile once,
+// and its coins offered to the best results (the panel says when it is a new best).
 //
 // There is one game for the whole run of the program. The shell loads the level
 // once at start-up (LoadLevel), starts a run when the player opens the game
@@ -71,6 +72,8 @@ class TGame {
   bool Finished = false;
   std::unique_ptr<TovTrueTypeFont> Font = std::make_unique<TovTrueTypeFont>();
   bool ResultBooked = false;
+  // The finished run's coins beat the player's best so far.
+  bool NewBest = false;
   std::unique_ptr<TovSprite> Level = std::make_unique<TovSprite>();
   std::unique_ptr<TovSprite> Sign = std::make_unique<TovSprite>();
   std::vector<std::unique_ptr<TGameObject>> Objects;
@@ -91,6 +94,8 @@ class TGame {
   // The level picture's right edge has reached x = 800.
   bool LevelEndReached() const;
   void LoadFontAndSign();
+  // Books the finished run into the profile and the best results, once per run.
+  void BookResult();
   void CollectTouchedCoins();
   void HandleInput();
   void DrawNoLevel();

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovLogger.h"
+#include "games/NewBest.h"
 
 namespace {
 // The sheet holds the two backs above the 15 pictures, in 80 x 80 tiles.
@@ -52,6 +54,7 @@ void TMemory::Initialize() {
     line.ShareFont(*Font);
     StyleFont(line);
   }
+  Lines[3].SetColor(kNewBestColor);
   // Used as a stopwatch: the clock reads the elapsed time, not interval events.
   SecondTimer = Sources.Ticks ? std::make_unique<TovTimer>(Sources.Ticks) : std::make_unique<TovTimer>();
   LoadCardSheet();
@@ -99,6 +102,7 @@ void TMemory::CreateCards() {
 
 void TMemory::NewGame() {
   ResultBooked = false;
+  NewBest = false;
   Minutes = 0;
   Seconds = 0;
   SecondTimer->Start();
@@ -201,11 +205,14 @@ void TMemory::DrawResult() {
   DrawLine(Lines[1], left + 5, top + 30, "Probieren Sie es doch noch einmal.");
   DrawLine(Lines[2], left + 5, top + 55, TrophyLine(Minutes));
   BookResult();
+  if (NewBest) DrawLine(Lines[3], left + 5, top + 80, std::string(kNewBestLine) + " Zeit: " + TwoDigits(Minutes) +
+                                                           ":" + TwoDigits(Seconds));
 }
 
 void TMemory::BookResult() {
   if (ResultBooked) return;
   if (Minutes < kTrophyMinutes) Profile().Trophies += 1;
   Profile().Points += Points;
+  NewBest = Records().Offer(TRecordGame::Memory, Minutes * 60 + Seconds);
   ResultBooked = true;
 }

@@ -3,8 +3,9 @@
 // leaves the board (10 points) and any other cards turn back. A side panel shows
 // the clock, the points and the pairs left; once every pair is found a centred
 // result panel names the rank by whole minutes, and the points (and a trophy
-// under three minutes) are booked into the profile exactly once. Leaving early
-// books nothing. All texts are German, stored as Latin-1 bytes.
+// under three minutes) are booked into the profile exactly once, and the time is
+// offered to the best results (the panel says when it is a new best). Leaving
+// early books nothing. All texts are German, stored as Latin-1 bytes.
 #pragma once
 
 #include <array>
@@ -76,13 +77,16 @@ class TMemory : public TBasicGame {
   int32_t Points = 0;
   std::unique_ptr<TovTrueTypeFont> Font;
   // The three text lines of whichever panel shows, each drawn by its own user of
-  // Font's handle, so that a line whose text has not changed is not rendered again.
-  std::array<TovTrueTypeFont, 3> Lines;
+  // Font's handle, so that a line whose text has not changed is not rendered again;
+  // the fourth is the result panel's "new best" line, in gold.
+  std::array<TovTrueTypeFont, 4> Lines;
   int32_t Minutes = 0;
   int32_t Seconds = 0;
   // Started with each game; the clock shows its elapsed milliseconds.
   std::unique_ptr<TovTimer> SecondTimer;
   bool ResultBooked = false;
+  // The finished game's time beat the player's best so far.
+  bool NewBest = false;
   // The sheet is declared before the cards so that it is freed after them.
   std::unique_ptr<TovSprite> CardSheet;
   std::array<std::array<std::unique_ptr<TMemoryData>, kMemoryRows>, kMemoryColumns> Cards;

@@ -1,12 +1,14 @@
 #include "games/quiz/Quiz.h"
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
 #include "framework/TovLogger.h"
 #include "framework/Types.h"
+#include "games/NewBest.h"
 
 namespace {
 // Texts are Latin-1 bytes, as the fonts draw them.
@@ -96,7 +98,7 @@ void TQuiz::CreateWidgets() {
   ResultFonts[0].LoadFont(DefaultFontFile(), 13);
   for (TovTrueTypeFont& font : ResultFonts) {
     if (&font != &ResultFonts[0]) font.ShareFont(ResultFonts[0]);
-    SetUpFont(font, ColorHelper->White());
+    SetUpFont(font, &font == &ResultFonts[3] ? kNewBestColor : ColorHelper->White());
   }
 }
 
@@ -186,23 +188,26 @@ void TQuiz::DrawUnavailable() {
   QuestionFont.DrawText(MakeVector2i(0, kQuestionY), text, TovAlign::None, TovAlign::Center);
 }
 
-// The first call books the trophy and composes the panel's lines; the rank cannot
-// change afterwards.
+// The first call books the trophy and the result and composes the panel's lines;
+// the rank cannot change afterwards.
 void TQuiz::ShowResult() {
   State = TQuizState::Finished;
   if (!TrophyBooked) {
     ++Profile().Trophies;
+    NewBest = Records().Offer(TRecordGame::Quiz, QuizRecordValue(TriesLeft == 0));
     TrophyBooked = true;
     ResultLines[0] = kResultLines[0];
     ResultLines[1] = kResultLines[1];
     ResultLines[2] = kTrophyLine + Rank();
+    ResultLines[3] = NewBest ? kNewBestLine : "";
   }
   int32_t w = ScreenWidth(), h = ScreenHeight();
   int32_t left = (w - kPanelWidth) / 2, top = (h - kPanelHeight) / 2;
   DrawScreenBox(left, top, (w + kPanelWidth) / 2, (h + kPanelHeight) / 2, MakeColor(0, 0, 0), kPanelAlpha);
-  for (int i = 0; i < 3; ++i)
-    ResultFonts[i].DrawText(MakeVector2i(left + kPanelMargin, top + kPanelMargin + i * kLineStep), ResultLines[i],
-                            TovAlign::None, TovAlign::None);
+  for (int i = 0; i < 4; ++i)
+    if (!ResultLines[i].empty())
+      ResultFonts[i].DrawText(MakeVector2i(left + kPanelMargin, top + kPanelMargin + i * kLineStep),
+                              ResultLines[i], TovAlign::None, TovAlign::None);
 }
 
 // Only a question on screen takes answers, and at most one per frame.

@@ -8,6 +8,7 @@
 // Update once per frame while the quiz is on screen, and reads State: the look at
 // the city map (the joker) is offered only while State is Asking. With fewer than
 // five usable questions the quiz shows a short message instead and never asks.
+// A finished quiz is offered to the best results; the panel says when it is one.
 #pragma once
 
 #include <array>
@@ -66,8 +67,8 @@ class TQuiz : public TBasicGame {
   TovButton TriesButton;
   TQuizState State = TQuizState::Asking;
   // One font per panel line, sharing one handle, so an unchanged panel is not
-  // rendered again every frame.
-  TovTrueTypeFont ResultFonts[3];
+  // rendered again every frame; the last draws "new best" in gold.
+  TovTrueTypeFont ResultFonts[4];
   // The usable questions of quiz.xml, in file order.
   std::vector<TQuizData> Questions;
 
@@ -81,8 +82,11 @@ class TQuiz : public TBasicGame {
   int32_t TriesLeft = 1;
   // The last answer was wrong and has not been retried.
   bool AnswerWrong = false;
-  // The finished quiz's trophy is in the profile.
+  // The finished quiz's trophy is in the profile (and its result offered to the
+  // best results).
   bool TrophyBooked = false;
+  // The finished quiz beat the player's best quiz so far.
+  bool NewBest = false;
 
  private:
   void CreateWidgets();
@@ -93,6 +97,6 @@ class TQuiz : public TBasicGame {
   TovSprite* LandmarkFor(const TQuizData& question);
 
   TQuizRandom Random;
-  std::string ResultLines[3];
+  std::string ResultLines[4];
   bool RetryClicked = false;
 };

@@ -76,7 +76,8 @@ TEST_F(SettingsLocationTest, ReadOnlyTreeKeepsSettingsInTheConfigFolder) {
   std::string saved = tree.ReadFile("home/config/velmora/settings.xml");
   EXPECT_NE(saved.find("<Width>1024</Width>"), std::string::npos) << saved;
   EXPECT_EQ(tree.ReadFile("resources/data"), "not a folder");
-  EXPECT_FALSE(fs::exists(ConfigHome() + "/velmora/settings.xml.tmp"));
+  for (const auto& entry : fs::directory_iterator(ConfigHome() + "/velmora"))
+    EXPECT_EQ(entry.path().filename(), "settings.xml") << "no temporary stays behind";
 
   Settings = TSettings();
   LoadSettings();  // the next start
@@ -104,7 +105,11 @@ TEST_F(SettingsLocationTest, UnwritableConfigFolderKeepsTheValuesAndWarns) {
   SaveSettings();
   EXPECT_EQ(Settings.Width, 1024);
   EXPECT_EQ(tree.ReadFile("home/config"), "a file where the folder should be");
-  EXPECT_EQ(CountLogLines("Cannot save settings to " + ConfigHome() + "/velmora/settings.xml"), 1)
+  // The cause is the folder that could not be made, not the file inside it.
+  EXPECT_EQ(CountLogLines("Cannot save settings to " + ConfigHome() +
+                          "/velmora/settings.xml: cannot create folder " + ConfigHome() +
+                          "/velmora: Not a directory"),
+            1)
       << ReadLog();
   EXPECT_EQ(ReadLog().find("Error"), std::string::npos) << ReadLog();
 }

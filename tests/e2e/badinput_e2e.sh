@@ -8,6 +8,9 @@ xpm() { echo "$E2E_INSTALL/resources/velmora.xpm"; }
 data() { echo "$E2E_INSTALL/resources/data"; }
 settings() { printf '<?xml version="1.0"?><Settings>%s</Settings>' "$1" >"$E2E_SETTINGS"; }
 huge_width() { settings "<Width>$(head -c 10000000 /dev/zero | tr '\0' 9)</Width>"; }
+# Best results in the case's own data folder (XDG_DATA_HOME of its run).
+records() { mkdir -p "$E2E_RUN/data/velmora" && printf '%s' "$1" >"$E2E_RUN/data/velmora/records.xml"; }
+huge_records() { records "$(head -c 10000000 /dev/zero | tr '\0' x)"; }
 
 # name | set-up (run in the case's install) | extended regex the log must hold | flag
 # "save" in the last column clicks the English flag on the main menu, which saves;
@@ -27,6 +30,8 @@ cases=(
   "data_folder_is_a_file|rm -rf \"\$(data)\" && echo x >\"\$(data)\"| - Start log|save"
   "font_missing|rm \"\$E2E_INSTALL/resources/fonts\" && mkdir \"\$E2E_INSTALL/resources/fonts\"|line above repeated [0-9]+ more times|"
   "desktop_depth_allowed|settings '<Bits>0</Bits>'|Note .*Using [a-z]+ surface\.|clean"
+  "records_not_well_formed|records '<Records><Quiz Retry=\"0\"'|Error .*Malformed XML in .*/velmora/records\.xml|"
+  "records_ten_megabytes|huge_records|Error .*Damaged records file .*/velmora/records\.xml: 10000000 bytes|"
 )
 
 e2e_xserver
@@ -62,6 +67,12 @@ for entry in "${cases[@]}"; do
   if [ "$name" = data_folder_is_a_file ]; then
     grep -q '<Language>English</Language>' "$E2E_RUN/config/velmora/settings.xml" 2>/dev/null ||
       e2e_fail "$name: the language was not saved in the configuration folder"
+  fi
+  # A damaged records file is named once and left as it is (no game set a best).
+  if [[ $name == records_* ]]; then
+    [ "$(grep -c '^- Error .*records\.xml' "$log")" -eq 1 ] || e2e_fail "$name: not one Error line for records.xml"
+    [ -f "$E2E_RUN/data/velmora/records.xml" ] && [ ! -e "$E2E_RUN/data/velmora/records.xml.bad" ] ||
+      e2e_fail "$name: the damaged records file was not left as it is"
   fi
   if [ "$name" = font_missing ]; then
     [ "$(grep -c 'File not found: .*DejaVuSans.ttf' "$log")" -le 2 ] || e2e_fail "$name: the missing font floods the log"

@@ -6,6 +6,9 @@ E2E_BUILT=$1
 E2E_OUT=$2
 rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
+# Best results go to a data folder of the test's own (e2e_start gives each run
+# its own); the game never writes the home of whoever runs the tests.
+export XDG_DATA_HOME="$E2E_OUT/data"
 
 # A private install of the game: its own copy of the binary beside a resource tree
 # whose pictures and font are the build's and whose data files and icon are
@@ -107,8 +110,10 @@ e2e_start() {
   [ -n "$XVFB_PID" ] || e2e_xserver
   local run=${E2E_RUN:-$E2E_OUT} attempt
   # A tree the game cannot write keeps its settings in the player's configuration
-  # folder: a private one, never the home of whoever runs the tests.
+  # folder, and best results go to the player's data folder: private ones, never
+  # the home of whoever runs the tests.
   export XDG_CONFIG_HOME="${E2E_CONFIG:-$run/config}"
+  export XDG_DATA_HOME="${E2E_DATA:-$run/data}"
   for attempt in 1 2; do
     (cd "$run" && SDL_AUDIODRIVER=dummy exec "$E2E_BIN") >"$run/stdout.txt" 2>"$run/stderr.txt" &
     E2E_PID=$!

@@ -162,6 +162,14 @@ TEST_F(Xml, WrittenDocumentHasDeclarationAndRoundTrips) {
   EXPECT_EQ(in.Root().Child("Name").FirstChildText(), "M\xFCnzsammler");
 }
 
+// Entries of the folder whose names start with the file's name and ".tmp-".
+int Leftovers(const std::string& folder, const std::string& name) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(name + ".tmp-", 0) == 0) ++count;
+  return count;
+}
+
 // Saves 4 KB where the disk fills after 100 bytes; true when the save reports
 // the failure with a reason.
 bool SaveOnAFullDisk(const std::string& path) {
@@ -182,7 +190,7 @@ TEST_F(Xml, WriteCutShortByAFullDiskIsNeverRenamedOverTheGoodFile) {
   std::string path = tree.DataDir() + "keep.xml";
   EXPECT_EXIT(_exit(SaveOnAFullDisk(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(tree.ReadFile("resources/data/keep.xml"), "<old/>");
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_EQ(Leftovers(tree.DataDir(), "keep.xml"), 0);
 }
 
 TEST_F(Xml, FailedRenameLeavesNoTemporaryFile) {
@@ -195,20 +203,20 @@ TEST_F(Xml, FailedRenameLeavesNoTemporaryFile) {
   std::string failure;
   EXPECT_FALSE(out.SaveFile(path, &failure));
   EXPECT_FALSE(failure.empty());
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_EQ(Leftovers(tree.DataDir(), "keep.xml"), 0);
   EXPECT_EQ(tree.ReadFile("resources/data/keep.xml/inside"), "x");
 }
 
-TEST_F(Xml, FailedSaveLeavesTheOldFileWhole) {
+TEST_F(Xml, StaleTemporaryDoesNotBlockTheSave) {
   ScratchTree tree;
   tree.WriteFile("resources/data/keep.xml", "<old/>");
   std::string path = tree.DataDir() + "keep.xml";
-  // A directory in the way of the temporary file makes the write fail.
+  // A file left where a temporary of an older version went is no obstacle.
   tree.WriteFile("resources/data/keep.xml.tmp/blocker", "");
   TovXmlDocument out;
   out.CreateRoot("new");
-  EXPECT_FALSE(out.SaveFile(path));
-  EXPECT_EQ(tree.ReadFile("resources/data/keep.xml"), "<old/>");
+  EXPECT_TRUE(out.SaveFile(path));
+  EXPECT_NE(tree.ReadFile("resources/data/keep.xml").find("<new"), std::string::npos);
 }
 
 }  // namespace

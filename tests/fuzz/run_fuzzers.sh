@@ -28,7 +28,7 @@ fi
 
 # The data file each target reads, used as a seed beside its own seeds.
 declare -A datafile=([settings_fuzz]="" [version_fuzz]=version.xml [level_fuzz]=level.xml
-                     [map_fuzz]=map.xml [quiz_fuzz]=quiz.xml [xmltext_fuzz]="*.xml")
+                     [map_fuzz]=map.xml [quiz_fuzz]=quiz.xml [xmltext_fuzz]="*.xml" [records_fuzz]="")
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "framework/TovClock.h"
 #include "games/coins/CoinsGame.h"
 #include "games/coins/CoinsRules.h"
@@ -93,6 +94,8 @@ TEST_F(CoinsScenario, AWholeRoundEndsOnItsPanelAndIsBookedOnce) {
   int32_t score = Game()->Score();
   EXPECT_EQ(Profile().Points, 420 + score);
   EXPECT_EQ(Profile().Trophies, 3 + (Game()->CoinsCaught() >= 40 ? 1 : 0));
+  EXPECT_TRUE(Game()->NewBest());
+  EXPECT_EQ(Records().Best(TRecordGame::CoinsCollector).Value, score);
   ClickBack();
   EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
   EXPECT_EQ(Profile().Points, 420 + score);

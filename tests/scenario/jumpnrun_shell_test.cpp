@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "games/jumpnrun/Game.h"
 #include "games/jumpnrun/Player.h"
 #include "support/Scenario.h"
@@ -110,6 +111,8 @@ TEST_F(JumpAndRunShell, TheEndPanelBooksTheRunOnceAndLeavingEarlyBooksNothing) {
   EXPECT_GE(TGame::Instance().Coins, 26);
   EXPECT_EQ(Profile().Points, TGame::Instance().Score);
   EXPECT_EQ(Profile().Trophies, 1);
+  EXPECT_TRUE(TGame::Instance().NewBest);
+  EXPECT_EQ(Records().Best(TRecordGame::JumpAndRun).Value, TGame::Instance().Coins);
   // The figure has arrived in the window.
   EXPECT_LE(TPlayer::Instance().Figure->Position.x + 60, 800);
 }

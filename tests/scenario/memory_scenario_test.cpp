@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "games/HostedBasicGame.h"
 #include "games/memory/Memory.h"
 #include "support/Scenario.h"
@@ -44,6 +45,8 @@ TEST_F(MemoryInShell, APlayedGameIsBookedOnceAndFreedOnTheWayBack) {
   EXPECT_EQ(game->RemainingPairs, 0);
   EXPECT_EQ(Profile().Points, 150);
   EXPECT_EQ(Profile().Trophies, 1) << "a game of a few hundred frames wins a trophy";
+  EXPECT_TRUE(game->NewBest) << "the first finished game is the best so far";
+  EXPECT_EQ(Records().Best(TRecordGame::Memory).Value, game->Minutes * 60 + game->Seconds);
   Screenshot("memory_in_shell_result");
   Key(SDLK_ESCAPE);
   Frames(1);

@@ -22,8 +22,10 @@ struct PrivateWorkingDirectory {
     fs::create_directories(dir);
     fs::current_path(dir);
     // Settings of a read-only scratch tree go to a configuration folder of the
-    // test's own, never to the home folder of whoever runs the tests.
+    // test's own, and best results to a data folder of its own: never to the home
+    // folder of whoever runs the tests.
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     // Headless: SDL's dummy drivers unless whoever runs the binary chose others.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

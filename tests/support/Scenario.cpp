@@ -1,8 +1,10 @@
 #include "support/Scenario.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "appdata/Profile.h"
+#include "appdata/Records.h"
 #include "app/ScreenObjects.h"
 #include "appdata/Settings.h"
 #include "framework/Pixels.h"
@@ -28,6 +30,12 @@ void ScenarioTest::SetUp() {
   Shell() = TShellState();
   Settings = TSettings();
   Profile() = TProfile();
+  // Every scenario starts without best results, however many ran in this process
+  // before: its own data folder in the scratch tree.
+  const char* before = std::getenv("XDG_DATA_HOME");
+  DataHomeBefore = before ? before : "";
+  setenv("XDG_DATA_HOME", (tree->Root() + "/share").c_str(), 1);
+  Records().Load();
 }
 
 void ScenarioTest::TearDown() {
@@ -36,6 +44,8 @@ void ScenarioTest::TearDown() {
   Shell() = TShellState();
   FreeObjects();
   FrameworkShutdown();
+  setenv("XDG_DATA_HOME", DataHomeBefore.c_str(), 1);
+  Records().Load();
   tree.reset();
   OverrideTicks(nullptr);  // a test that replaced the program's clock gets it back
 }

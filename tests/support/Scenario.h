@@ -1,7 +1,8 @@
 // Drives the whole program frame by frame: start-up with the real resources (in a
 // scratch tree, so settings written by a test never touch the build's), clicks and
 // keys at window coordinates, frames stepped without the frame-rate limit, and
-// the state and pixels read back.
+// the state and pixels read back. Best results go to a data folder in the same
+// scratch tree: every scenario starts without any.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,9 @@ class ScenarioTest : public FrameworkTest {
 
   std::unique_ptr<ScratchTree> tree;
   std::unique_ptr<TProgram> program;
+
+ private:
+  std::string DataHomeBefore;
 };
 
 // Window coordinates for tests that click a place rather than a widget (and for
