@@ -6,28 +6,34 @@
 #   every .xml file:   also empty | huge (the file's own start, then 10 MiB of
 #                      unclosed elements: the parser must walk all of it)
 #   every other file:  also corrupt (its own first 64 bytes, then random ones)
-# One damaged file per case, each case in its own install, on its own Xvfb, in
-# parallel. A case starts the game, visits the main menu, the games menu, each
-# game, the city map with one detail picture and the panorama (found through the
-# search field; a damaged detail picture is found and opened the same way), the trophies and the settings, and leaves with Escape. It passes
-# when the game exits with status 0 within the time limit, its log names the
-# damaged file in an Error line (for a missing file "File not found: " and its
-# path, or the loader's own "... not found"; a missing data file is silently
-# fine: see missing_data_expectation), the log ends with "End log", and the valid
-# settings.xml placed before the run holds the same values afterwards (Ok on the
-# settings screen writes back the values the game read).
+# Several damaged files per start, each start in its own install, on its own
+# Xvfb, in parallel (see pack_starts: files that change the visit's way, or the
+# settings check, are damaged alone or apart from their route's other files).
+# A start starts the game, waits for its first frame, visits the screens that
+# read its damaged files (route_of: a game, the city map with the cathedral's
+# detail picture and the panorama, a damaged detail picture found through the
+# search field, the trophies; start-up files show on the main menu), then the
+# settings, and leaves with Escape. It passes when the game exits with status 0
+# within the time limit, its log names every damaged file in an Error line (for
+# a missing file "File not found: " and its path, or the loader's own "... not
+# found"; a missing data file is silently fine: see missing_data_expectation),
+# the log ends with "End log", and the valid settings.xml placed before the run
+# holds the same values afterwards (Ok on the settings screen writes back the
+# values the game read).
 #
 # Usage: badinput_matrix_e2e.sh BINARY OUTDIR
-# MATRIX_JOBS sets the number of cases run at once (default 6: a case mostly
+# MATRIX_JOBS sets the number of starts run at once (default 6: a start mostly
 # waits for the game's frames, so more than the cores), MATRIX_ONLY an
-# extended regex that picks cases by their line "path damage" (e.g. "map.xml h").
+# extended regex that picks cases by their line "path damage" (e.g. "map.xml h")
+# before they are packed, MATRIX_PER_START the files per start (1: one each, as
+# a check that packing hides nothing), MATRIX_PLAN=1 prints the starts and stops.
 set -euo pipefail
 script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 
 # The valid settings every case starts from; low graphics and English are not
 # the defaults, so a run that loses the file or writes the defaults shows.
 readonly SETTINGS_VALUES="Width=800 Height=600 Bits=32 LowGraphicsMode=1 Fullscreen=0 Language=English"
-readonly CASE_SECONDS=150
+readonly CASE_SECONDS=300
 readonly HUGE_BYTES=$((10 * 1024 * 1024))
 readonly GARBAGE_LIMIT=$((256 * 1024))
 # Kept from the start of a picture or font for "corrupt": its signature and
@@ -141,49 +147,128 @@ back() {
   if [ "$BACK_BY_ESCAPE" = 1 ]; then key Escape; else click 765 40; fi
 }
 
-# Every screen for a few frames, by the coordinates of the 800 x 600 layout.
-visit_every_screen() {
-  local y
+# The screens that read a file, by its path; the visit of a start shows only the
+# screens its damaged files are read on, besides the main menu and the settings.
+# "start" files are read at start-up and shown on the main menu. A file read
+# elsewhere than its route says would have no Error line and fail its case.
+route_of() {
+  case $1 in
+    data/settings.xml) echo settings ;;
+    data/quiz.xml|images/q*.png|images/jokerFinal.png|images/Annakirche.png|images/Dom.png) echo quiz ;;
+    images/Maximilianmuseum.png|images/Ullrichskirche.png|images/Zeughaus.png) echo quiz ;;
+    images/memory.png) echo memory ;;
+    data/level.*|data/player.png|data/backdrop.jpg|images/sign.png) echo jumpnrun ;;
+    data/coin.png|data/coins.png) echo coins ;;
+    data/bild_dom.png) echo map ;;
+    data/bild_*.png) echo detail ;;
+    images/panorama.jpg|data/map.xml|data/marker_*.png|images/stadtplan.png) echo map ;;
+    images/arrows.png|images/mapeffect.png|images/button_s.png|images/switch.png|images/search.png) echo map ;;
+    images/pokal.png) echo trophies ;;
+    *) echo start ;;
+  esac
+}
+
+# How a file may share a start. "alone": its damage changes the whole visit (the
+# menu buttons, the back button) or the check of the others (settings.xml).
+# "exclusive": it decides what else its route reads or how the visit finds its
+# way there (a game's or the map's data, the search field, the markers clicked),
+# so no other file of that route shares its start. "shared": any other file.
+share_mode() {
+  case $1 in
+    images/button.png|images/back.png|data/settings.xml) echo alone ;;
+    data/*.xml|data/level.png|images/stadtplan.png|images/search.png|data/marker_*.png) echo exclusive ;;
+    *) echo shared ;;
+  esac
+}
+
+visit_game() {                                  # y of the game's button on the games menu
   click 400 218                                 # Start: the games menu
-  for y in 218 268 318 368; do                  # Erkunde Dererozi, Quiz, Memory, Münzsammler
-    click 400 "$y"
-    pause
-    shot "game-$y"
-    back
-  done
+  click 400 "$1"
+  pause
+  shot "game-$1"
+  back                                          # the games menu
   back                                          # the main menu
+}
+
+visit_map() {
   click 400 268                                 # the city map
   shot map
-  click 650 516                                 # the cathedral's marker: its detail picture
-  shot picture
-  back
-  click 720 40                                  # the search field
-  key t e r r a s s e
-  shot typed
-  key Return                                    # the panorama point, to the map's middle
-  shot search
-  click 400 340                                 # its marker: the panorama
-  shot panorama
-  back
-  if [ -n "$DETAIL_TEXT" ]; then                # the damaged detail picture's point
+  if [ "$1" = 1 ]; then
+    click 650 516                               # the cathedral's marker: its detail picture
+    shot picture
+    back
+    click 720 40                                # the search field
+    key t e r r a s s e
+    shot typed
+    key Return                                  # the panorama point, to the map's middle
+    shot search
+    click 400 340                               # its marker: the panorama
+    shot panorama
+    back
+  fi
+  local text
+  for text in "${DETAIL_TEXTS[@]}"; do          # each damaged detail picture's point
     click 720 40
-    xdotool type --delay 40 "$DETAIL_TEXT" || gone
+    xdotool type --delay 40 "$text" || gone
     pause
     key Return
     click 400 340
-    shot damaged-picture
+    shot "damaged-picture-${text// /_}"
+    back
+  done
+  back                                          # the main menu
+}
+
+# The screens of the start's routes, then the settings, whose Ok ends the visit
+# on the main menu.
+visit() {
+  local routes=" $* "
+  [[ $routes != *" jumpnrun "* ]] || visit_game 218   # Erkunde Dererozi
+  [[ $routes != *" quiz "* ]] || visit_game 268
+  [[ $routes != *" memory "* ]] || visit_game 318
+  [[ $routes != *" coins "* ]] || visit_game 368       # Münzsammler
+  if [[ $routes == *" map "* ]]; then visit_map 1
+  elif [[ $routes == *" detail "* ]]; then visit_map 0
+  fi
+  if [[ $routes == *" trophies "* ]]; then
+    click 400 318
+    shot trophies
     back
   fi
-  back                                          # the main menu
-  click 400 318                                 # the trophies
-  shot trophies
-  back
-  click 400 368                                 # the settings
+  click_hovered 400 368                         # the settings
   shot settings
-  # Their back button puts the stored values back and stays; Ok saves what is
-  # in memory, the values read at the start, and returns to the main menu.
+  # Their back button puts the stored values back (reading the file again) and
+  # stays; Ok saves what is in memory, the values read at the start, and returns
+  # to the main menu.
   [ "$BACK_BY_ESCAPE" = 1 ] || back
-  click 400 418
+  click_hovered 400 418
+}
+
+# A click on a large button once the game shows it under the pointer: a game
+# still busy (reading a huge settings file again, on a loaded machine) would
+# otherwise get this click in the same frame as the one before, and lose one.
+# Reading a 10 MB settings file took half a minute on a loaded machine. Without
+# the buttons' picture nothing lights up, and the click goes at once.
+click_hovered() {
+  local deadline=$((SECONDS + 90)) area="156x36+$(($1 - 78))+$(($2 - 18))"
+  [ "$BUTTONS_DAMAGED" = 0 ] || deadline=0
+  e2e_window_shot hover_before
+  xdotool mousemove --window "$E2E_WIN" "$1" "$2" || gone
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_window_shot hover_after
+    [ "$(digest hover_before "$area")" = "$(digest hover_after "$area")" ] || break
+    sleep 0.1
+  done
+  xdotool click 1 || gone
+  pause
+}
+digest() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
+
+# The first frame is drawn (the window is not black any more) before the visit's
+# first click, also when the start-up reads a huge file on a loaded machine.
+drawn() {
+  e2e_window_shot first
+  [ "$(convert "$E2E_OUT/first.png" -colorspace Gray -format '%[fx:int(1000*mean)]' info:)" -gt 20 ]
 }
 
 # Whether the game ends within 3 s.
@@ -242,30 +327,44 @@ check_settings() {
   done
 }
 
+# One start: BINARY OUTDIR NAME, then "path damage" pairs, all damaged at once.
 run_case() {
-  local built=$1 out=$2 rel=$3 how=$4
-  local name; name="$(echo "$rel" | tr '/.' '__')-$how"
+  local built=$1 out=$2 name=$3 pair rel how routes=()
+  shift 3
+  local pairs=("$@")
   set -- "$built" "$out/$name"
   source "$(dirname "$script")/lib.sh"
   trap 'exit 143' TERM
   unshare_folders
   write_settings "$E2E_SETTINGS"
-  [ -e "$E2E_INSTALL/resources/$rel" ] || e2e_fail "no $rel in the install"
-  damage "$E2E_INSTALL/resources/$rel" "$how"
   BACK_BY_ESCAPE=0
-  [ "$rel" = images/back.png ] && BACK_BY_ESCAPE=1
-  DETAIL_TEXT=$(detail_search_text "$rel")
+  BUTTONS_DAMAGED=0
+  DETAIL_TEXTS=()
+  local keep_settings=1
+  for pair in "${pairs[@]}"; do
+    rel=${pair% *}; how=${pair##* }
+    [ -e "$E2E_INSTALL/resources/$rel" ] || e2e_fail "no $rel in the install"
+    damage "$E2E_INSTALL/resources/$rel" "$how"
+    [ "$rel" = images/back.png ] && BACK_BY_ESCAPE=1
+    [ "$rel" = images/button.png ] && BUTTONS_DAMAGED=1
+    [ "$rel" = data/settings.xml ] && keep_settings=0
+    routes+=("$(route_of "$rel")")
+    local text; text=$(detail_search_text "$rel")
+    [ -z "$text" ] || DETAIL_TEXTS+=("$text")
+  done
+  echo "damaged: ${pairs[*]}"
   E2E_RUN="$E2E_OUT/run"
   mkdir -p "$E2E_RUN"
   e2e_start
-  visit_every_screen
+  e2e_wait_until 30 "the first frame" drawn
+  visit "${routes[@]}"
   quit_with_escape
   local status=0
   e2e_wait_exit || status=$?
   [ "$status" -eq 0 ] || e2e_fail "exit status $status"
-  check_log "$E2E_RUN/velmora.log" "$rel" "$how"
-  [ "$rel" = data/settings.xml ] || check_settings
-  echo "case $name passed"
+  for pair in "${pairs[@]}"; do check_log "$E2E_RUN/velmora.log" "${pair% *}" "${pair##* }"; done
+  [ "$keep_settings" = 0 ] || check_settings
+  echo "start $name passed: ${pairs[*]}"
 }
 
 # ---------------------------------------------------------------- the matrix
@@ -284,34 +383,70 @@ case_list() {
     done
 }
 
+# Packs the cases into starts, one line each: "path damage|path damage|...".
+# A start holds up to MATRIX_PER_START files (default 8), at most three of one
+# route (four start-up files), never two damages of one file, and never another
+# file of the route of an "exclusive" one (the map and the detail pictures count
+# as one route there). Each damaged file's own log line tells it apart.
+pack_starts() {
+  awk -v per_start="${MATRIX_PER_START:-8}" '
+    function cap(route) { return route == "start" || route == "detail" ? 4 : 3 }
+    {
+      rel = $1; route = $3; mode = $4
+      group = route == "detail" ? "map" : route
+      if (mode == "alone") { line[++n] = rel " " $2; next }
+      for (i = 1; i <= m; i++) {
+        if (size[i] >= per_start || has[i, rel] || blocked[i, group]) continue
+        if (mode == "exclusive" && taken[i, group]) continue
+        if (used[i, route] >= cap(route)) continue
+        break
+      }
+      if (i > m) { m = i; size[i] = 0; text[i] = "" }
+      text[i] = text[i] (size[i] ? "|" : "") rel " " $2
+      size[i]++; used[i, route]++; taken[i, group] = 1; has[i, rel] = 1
+      if (mode == "exclusive") blocked[i, group] = 1
+    }
+    END {
+      for (i = 1; i <= n; i++) print line[i]
+      for (i = 1; i <= m; i++) print text[i]
+    }'
+}
+
 run_matrix() {
-  local built=$1 out=$2 jobs=${MATRIX_JOBS:-6} started failed=0 total name
+  local built=$1 out=$2 jobs=${MATRIX_JOBS:-6} started failed=0 total starts name rel how
   rm -rf "$out"
   mkdir -p "$out"
   case_list "$(dirname "$built")/../resources" | grep -E -- "${MATRIX_ONLY:-.}" >"$out/cases.txt" || true
   total=$(wc -l <"$out/cases.txt")
   [ "$total" -gt 0 ] || { echo "FAIL: no cases" >&2; exit 1; }
-  echo "$total cases, $jobs at a time"
+  while read -r rel how; do
+    echo "$rel $how $(route_of "$rel") $(share_mode "$rel")"
+  done <"$out/cases.txt" | sort -s -k4,4 | pack_starts | awk '{ printf "start%03d|%s\n", NR, $0 }' >"$out/starts.txt"
+  starts=$(wc -l <"$out/starts.txt")
+  if [ -n "${MATRIX_PLAN:-}" ]; then cat "$out/starts.txt"; echo "$total cases in $starts starts"; return 0; fi
+  echo "$total cases in $starts starts, $jobs at a time"
   started=$(date +%s)
-  # Each case in a process of its own with a hard time limit; its output lands
+  # Each start in a process of its own with a hard time limit; its output lands
   # in its folder and is shown only when it fails.
-  xargs -P "$jobs" -L 1 sh -c '
-    name=$(echo "$4" | tr "/." "__")-$5
-    mkdir -p "$2/logs"
-    if timeout -k 10 "$3" bash "$0" --case "$1" "$2" "$4" "$5" >"$2/logs/$name.txt" 2>&1; then
-      echo "ok   $name"
+  tr "|" "\t" <"$out/starts.txt" |
+    OUT="$out" SECS="$CASE_SECONDS" SCRIPT="$script" BUILT="$built" xargs -P "$jobs" -d '\n' -n 1 sh -c '
+    IFS="	"; set -- $1 ; unset IFS
+    name=$1; shift
+    mkdir -p "$OUT/logs"
+    if timeout -k 10 "$SECS" bash "$SCRIPT" --case "$BUILT" "$OUT" "$name" "$@" >"$OUT/logs/$name.txt" 2>&1; then
+      echo "ok   $name: $*"
     else
-      echo "FAIL $name (status $?)"
-      echo "$name" >>"$2/failed.txt"
-    fi' "$script" "$built" "$out" "$CASE_SECONDS" <"$out/cases.txt" || true
-  echo "bad-input matrix: $total cases in $(($(date +%s) - started)) s with $jobs jobs"
+      echo "FAIL $name (status $?): $*"
+      echo "$name" >>"$OUT/failed.txt"
+    fi' sh || true
+  echo "bad-input matrix: $total cases in $starts starts in $(($(date +%s) - started)) s with $jobs jobs"
   if [ -f "$out/failed.txt" ]; then
     failed=$(wc -l <"$out/failed.txt")
     while read -r name; do
       echo "=== $name"
       cat "$out/logs/$name.txt"
     done <"$out/failed.txt" >&2
-    echo "FAIL: $failed of $total cases failed" >&2
+    echo "FAIL: $failed of $starts starts failed" >&2
     exit 1
   fi
   echo "bad-input matrix passed"

@@ -77,10 +77,12 @@ done
 ((top >= ground && top <= ground + 3)) ||
   e2e_fail "the figure did not land after the jump (top row $top, standing $ground)"
 [ "$(changes jnr_paused_a jnr_paused_b)" -lt 200 ] || e2e_fail "p did not stop the level"
-sleep 0.6
-e2e_screenshot jnr_paused_c
-[ "$(changes jnr_paused_b jnr_paused_c)" -lt 200 ] ||
-  e2e_fail "the picture moved while paused ($(changes jnr_paused_b jnr_paused_c) pixels)"
+for _ in 1 2; do
+  sleep 0.3
+  e2e_screenshot jnr_paused_c
+  [ "$(changes jnr_paused_b jnr_paused_c)" -lt 200 ] ||
+    e2e_fail "the picture moved while paused ($(changes jnr_paused_b jnr_paused_c) pixels)"
+done
 e2e_key p
 for _ in $(seq 40); do
   e2e_screenshot jnr_resumed
@@ -96,19 +98,17 @@ for _ in $(seq 40); do
   [ "$(mean jnr_end)" -lt "$(( $(mean jnr_run_b) * 6 / 10 ))" ] && break
 done
 [ "$(mean jnr_end)" -lt "$(( $(mean jnr_run_b) * 6 / 10 ))" ] || e2e_fail "no end panel after 20 seconds"
+# Shot $1 shows the games menu (a few pixels may differ: the hover hint).
+games_menu_shown() { away; e2e_screenshot "$1"; [ "$(changes jnr_games_menu "$1")" -lt 2000 ]; }
 e2e_key Escape
-away; sleep 0.3
-e2e_screenshot jnr_left
-[ "$(changes jnr_games_menu jnr_left)" -lt 2000 ] || e2e_fail "Escape after the end panel did not show the games menu"
+e2e_wait_until 15 "Escape after the end panel to show the games menu" games_menu_shown jnr_left
 
-# A run left early.
+# A run left early, once it scrolls.
 e2e_click 400 218
-sleep 1
-e2e_screenshot jnr_early
+running() { e2e_screenshot jnr_early; [ "$(changes jnr_games_menu jnr_early)" -gt 5000 ]; }
+e2e_wait_until 15 "the run to start" running
 e2e_key Escape
-away; sleep 0.3
-e2e_screenshot jnr_left_early
-[ "$(changes jnr_games_menu jnr_left_early)" -lt 2000 ] || e2e_fail "Escape during the run did not show the games menu"
+e2e_wait_until 15 "Escape during the run to show the games menu" games_menu_shown jnr_left_early
 e2e_key Escape
 e2e_key Escape
 e2e_wait_exit || e2e_fail "exit status $? after Escape"

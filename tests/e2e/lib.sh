@@ -158,6 +158,21 @@ e2e_screenshot() { import -display "$DISPLAY" -window root "$E2E_OUT/$1.png"; }
 # coordinates.
 e2e_window_shot() { import -display "$DISPLAY" -window "$E2E_WIN" "$E2E_OUT/$1.png"; }
 
+# e2e_wait_until SECONDS WHAT COMMAND...: runs COMMAND (typically: take a screenshot
+# and compare its pixels) until it succeeds, and fails the test naming WHAT once
+# SECONDS have passed. The limit is generous: a loaded machine draws slowly, and
+# a quiet one passes at the first or second try.
+e2e_wait_until() {
+  local limit=$1 what=$2 deadline
+  shift 2
+  deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited ${limit} s for $what"
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended while waiting for $what"
+    sleep 0.1
+  done
+}
+
 # Colour "r,g,b" of one pixel of a saved screenshot.
 e2e_pixel() {
   convert "$E2E_OUT/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

@@ -18,7 +18,40 @@ face() {
 mean() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
 # The place of the first trophy on the trophies screen.
 first_trophy() { convert "$E2E_OUT/$1.png" -crop 160x200+10+90 +repage -format '%#' info:; }
-trophies() { e2e_click 400 318; away; sleep 0.3; e2e_screenshot "$1"; e2e_key Escape; }
+# The trophies screen, once it shows: from a drawn main menu (its Start button
+# light), the click is seen when the back button's place changes.
+trophies() {
+  e2e_wait_until 20 "the main menu" menu_drawn
+  e2e_click 400 318; away
+  e2e_wait_until 20 "the trophies screen" back_button_differs "$1"
+  e2e_key Escape
+}
+menu_drawn() { away; e2e_screenshot menu_drawn; [ "$(mean menu_drawn 100x20+350+208)" -gt 500 ]; }
+back_button_differs() {
+  e2e_screenshot "$1"
+  [ "$(mean "$1" 40x40+745+20)" != "$(mean menu_drawn 40x40+745+20)" ]
+}
+# Cards read off the screen: a face is shown once it is neither the covered back
+# nor the empty place of a solved pair.
+look() { away; e2e_screenshot memory_look; }
+face_up() {
+  local card
+  look
+  for card in "$@"; do
+    [ "$(face memory_look "$card")" != "$BACK" ] || return 1
+  done
+}
+# The board is up once three cards far apart show the same picture, the back;
+# BACK keeps its fingerprint and memory_board.png the board.
+shows_back() {
+  look
+  BACK=$(face memory_look 0)
+  [ "$BACK" = "$(face memory_look 29)" ] && [ "$BACK" = "$(face memory_look 14)" ] &&
+    cp "$E2E_OUT/memory_look.png" "$E2E_OUT/memory_board.png"
+}
+# Waits until CARD no longer shows FACE (turned back or taken off the board).
+face_gone() { look; [ "$(face memory_look "$1")" != "$2" ]; }
+shows_face() { look; [ "$(face memory_look "$1")" = "$2" ]; }
 
 e2e_start
 trophies memory_trophies_before
@@ -26,8 +59,10 @@ e2e_click 400 218  # Start: the games menu
 
 # A game left early: one turn, then Escape to the games menu; nothing is booked.
 e2e_click 400 318  # Memory
+e2e_wait_until 20 "the memory board" shows_back
 turn 0; turn 1
-e2e_screenshot memory_early
+e2e_wait_until 20 "cards 0 and 1 face up" face_up 0 1
+cp "$E2E_OUT/memory_look.png" "$E2E_OUT/memory_early.png"
 e2e_key Escape  # the games menu
 e2e_key Escape  # the main menu
 trophies memory_trophies_early
@@ -35,17 +70,18 @@ trophies memory_trophies_early
   e2e_fail "leaving early booked a trophy"
 e2e_click 400 218
 
-# The whole game.
+# The whole game. Every wait is for what the screen shows: both cards face up,
+# then both turned back or taken (they stay open 45 frames).
 e2e_click 400 318
+e2e_wait_until 20 "the memory board" shows_back
 declare -A seen=()   # face fingerprint -> card
 declare -a solved=()
 for first in $(seq 0 2 28); do
   second=$((first + 1))
   turn "$first"; turn "$second"
-  away
-  e2e_screenshot memory_look
+  e2e_wait_until 20 "cards $first and $second face up" face_up "$first" "$second"
   a=$(face memory_look "$first"); b=$(face memory_look "$second")
-  sleep 0.8  # the two cards stay open 45 frames
+  e2e_wait_until 20 "card $first to close" face_gone "$first" "$a"
   if [ "$a" = "$b" ]; then
     solved[$first]=1; solved[$second]=1
     continue
@@ -53,7 +89,9 @@ for first in $(seq 0 2 28); do
   for pair in "$first:$a" "$second:$b"; do
     c=${pair%%:*}; f=${pair#*:}
     if [ -n "${seen[$f]:-}" ]; then
-      turn "${seen[$f]}"; turn "$c"; sleep 0.8
+      turn "${seen[$f]}"; turn "$c"
+      e2e_wait_until 20 "card $c to show its pair's face" shows_face "$c" "$f"
+      e2e_wait_until 20 "the pair of card $c to leave the board" face_gone "$c" "$f"
       solved[${seen[$f]}]=1; solved[$c]=1
       unset "seen[$f]"
     else
@@ -62,11 +100,11 @@ for first in $(seq 0 2 28); do
   done
 done
 [ ${#seen[@]} -eq 0 ] || e2e_fail "${#seen[@]} faces were seen only once: the cards were not read right"
-away; sleep 0.3
-e2e_screenshot memory_result
-# The result panel: a translucent black box of 480 x 360 in the middle of the board.
-[ "$(mean memory_result 480x360+160+120)" -lt "$(( $(mean memory_look 480x360+160+120) * 6 / 10 ))" ] ||
-  e2e_fail "no result panel over the board"
+result_shown() {
+  look; cp "$E2E_OUT/memory_look.png" "$E2E_OUT/memory_result.png"
+  [ "$(mean memory_result 480x360+160+120)" -lt "$(( $(mean memory_board 480x360+160+120) * 6 / 10 ))" ]
+}
+e2e_wait_until 20 "the result panel over the board" result_shown
 e2e_key Escape  # the games menu
 e2e_key Escape  # the main menu
 trophies memory_trophies_after

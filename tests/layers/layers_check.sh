@@ -9,60 +9,64 @@
 # app/, appdata/, map/ and games/ name no SDL function, type or constant.
 # Usage: layers_check.sh SOURCE_DIR [FILE...]; with files, only those are checked
 # (the test of this check feeds it planted violations).
+# One pass: one grep reads every file's includes, one more the SDL names of the
+# folders that must not use SDL, and awk judges the lines.
 set -uo pipefail
 src=$1
 shift
-failures=0
-
-allowed_for() {
-  case $1 in
-    framework/*) echo "framework" ;;
-    appdata/*) echo "framework appdata" ;;
-    map/*) echo "framework appdata map" ;;
-    games/*) echo "framework appdata games" ;;
-    *) echo "framework appdata map games app" ;;
-  esac
-}
-
-check_file() {
-  local rel=$1 file=$2 allowed inc top
-  allowed=$(allowed_for "$rel")
-  while IFS= read -r inc; do
-    top=${inc%%/*}
-    case " framework appdata map games app tests bench tools " in
-      *" $top "*) ;;
-      *) continue ;;
-    esac
-    if [[ " $allowed " != *" $top "* ]]; then
-      echo "$rel includes \"$inc\": $top/ lies above or beside it"
-      failures=$((failures + 1))
-    fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-  # The graphics benchmark compares the framework with bare SDL on purpose.
-  case $rel in
-    app/*|appdata/*|map/*|games/*) ;;
-    *) return ;;
-  esac
-  local sdl
-  sdl=$(grep -nE '#[[:space:]]*include[[:space:]]*<(SDL|pugixml)|\bSDL[A-Za-z]*_[A-Za-z]|\bSDLK_|\bboxRGBA\b' "$file" |
-        grep -v '^\s*[0-9]*:\s*//' || true)
-  if [ -n "$sdl" ]; then
-    echo "$rel uses SDL or pugixml directly:"
-    echo "$sdl" | sed 's/^/    /'
-    failures=$((failures + 1))
-  fi
-}
-
+cd "$src" || exit 2
+files=()
 if [ $# -gt 0 ]; then
-  for f in "$@"; do check_file "${f#"$src"/}" "$f"; done
+  for f in "$@"; do files+=("${f#"$src"/}"); done
 else
-  while IFS= read -r f; do
-    check_file "${f#"$src"/}" "$f"
-  done < <(cd "$src" && find framework appdata map games app bench main.cpp -name '*.h' -o -name '*.cpp' 2>/dev/null |
-           sed "s#^#$src/#")
+  mapfile -t files < <(find framework appdata map games app bench main.cpp \
+                         \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 fi
-if [ $failures -gt 0 ]; then
-  echo "layers: $failures violation(s)"
-  exit 1
-fi
-echo "layers: every include follows the layering"
+[ ${#files[@]} -gt 0 ] || { echo "layers: no sources under $src"; exit 2; }
+sdl_free=()
+for f in "${files[@]}"; do
+  case $f in app/*|appdata/*|map/*|games/*) sdl_free+=("$f") ;; esac
+done
+
+{
+  grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' -- "${files[@]}" | sed 's/^/I:/'
+  if [ ${#sdl_free[@]} -gt 0 ]; then
+    grep -HnE '#[[:space:]]*include[[:space:]]*<(SDL|pugixml)|\bSDL[A-Za-z]*_[A-Za-z]|\bSDLK_|\bboxRGBA\b' \
+      -- "${sdl_free[@]}" | sed 's/^/S:/'
+  fi
+} | awk '
+  function allowed(file) {
+    if (file ~ /^framework\//) return " framework "
+    if (file ~ /^appdata\//) return " framework appdata "
+    if (file ~ /^map\//) return " framework appdata map "
+    if (file ~ /^games\//) return " framework appdata games "
+    return " framework appdata map games app "
+  }
+  {
+    kind = substr($0, 1, 1)
+    rest = substr($0, 3)
+    file = rest; sub(/:.*/, "", file)
+    text = rest; sub(/^[^:]*:/, "", text)          # "line:content"
+    content = text; sub(/^[0-9]+:/, "", content)
+  }
+  kind == "I" {
+    inc = content
+    sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+    top = inc; sub(/\/.*/, "", top)
+    if (index(" framework appdata map games app tests bench tools ", " " top " ") == 0) next
+    if (index(allowed(file), " " top " ") == 0) {
+      printf "%s includes \"%s\": %s/ lies above or beside it\n", file, inc, top
+      failures++
+    }
+    next
+  }
+  kind == "S" {
+    if (content ~ /^[[:space:]]*\/\//) next           # a comment may name SDL
+    if (!(file in sdl)) { order[++n] = file; failures++ }
+    sdl[file] = sdl[file] "    " text "\n"
+  }
+  END {
+    for (i = 1; i <= n; i++) printf "%s uses SDL or pugixml directly:\n%s", order[i], sdl[order[i]]
+    if (failures > 0) { printf "layers: %d violation(s)\n", failures; exit 1 }
+    print "layers: every include follows the layering"
+  }'

@@ -30,5 +30,15 @@ if ! bash "$check" "$tmp" "$tmp/games/quiz/Ok.cpp" >/dev/null; then
   echo "a clean file was reported"
   failed=1
 fi
+# The same files checked as one tree, as the real check runs: each is named.
+all=$(bash "$check" "$tmp")
+for case in "${bad[@]}"; do
+  file=${case%%|*}
+  grep -q "^$file " <<<"$all" || { echo "not named in a whole-tree run: $file"; failed=1; }
+done
+if grep -q 'Ok.cpp' <<<"$all"; then
+  echo "a clean file was reported in a whole-tree run"
+  failed=1
+fi
 [ $failed -eq 0 ] && echo "layers self-test: every planted violation caught"
 exit $failed

@@ -62,7 +62,7 @@ class CityMapShell : public ScenarioTest {
     Map().MoveBy(MakeVector2i(kCentre.x - at.x, kCentre.y - at.y));
     ClickAt(kCentre.x, kCentre.y);
   }
-  void Back() { ClickAt(kBackX, kBackY); }
+  void Back() { ClickBack(); }
   void Escape() { Key(SDLK_ESCAPE); }
   bool ClipIsOn(const TovButton& b) { return b.Sprite->GetClipRect().y == 25; }
   bool SightsShown() {

@@ -27,9 +27,9 @@ class CoinsScenario : public ScenarioTest {
     Start();
     Profile().Points = 420;
     Profile().Trophies = 3;
-    ClickAt(kButtonX, ButtonY(200));
+    ClickOn(program->MainMenu.Start);
     std::srand(17);  // the platform generator the round draws from
-    ClickAt(kButtonX, ButtonY(350));
+    ClickOn(program->GamesMenu.Coins);
     if (pastStartPanel) Key(SDLK_SPACE);
   }
   TCoinsGame* Game() const { return dynamic_cast<TCoinsGame*>(Shell().RunningGame.get()); }
@@ -58,7 +58,7 @@ TEST_P(CoinsLeave, TheCoinsButtonStartsTheGameAndTheShellFreesItAfterLeaving) {
   if (GetParam())
     Key(SDLK_ESCAPE);
   else
-    ClickAt(kBackX, kBackY);
+    ClickBack();
   EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
   Frames(1);  // freed in the first frame away from the game screen
   EXPECT_EQ(Shell().RunningGame, nullptr);
@@ -138,7 +138,7 @@ TEST_F(CoinsScenario, AWholeRoundEndsOnItsPanelAndIsBookedOnce) {
   EXPECT_EQ(Profile().Trophies, 3 + (Game()->CoinsCaught() >= 26 ? 1 : 0));
   EXPECT_TRUE(Game()->NewBest());
   EXPECT_EQ(Records().Best(TRecordGame::CoinsCollector).Value, score);
-  ClickAt(kBackX, kBackY);
+  ClickBack();
   EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
   EXPECT_EQ(Profile().Points, 420 + score);
 }

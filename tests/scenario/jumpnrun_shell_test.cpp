@@ -17,8 +17,8 @@ class JumpAndRunShell : public ScenarioTest {
   void Open() {
     Start();
     TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
-    ClickAt(kButtonX, ButtonY(200));  // Start
-    ClickAt(kButtonX, ButtonY(200));  // Erkunde Dererozi
+    ClickOn(program->MainMenu.Start);
+    ClickOn(program->GamesMenu.Discover);
     ASSERT_EQ(Screen(), TActiveScreen::InGame);
     ASSERT_EQ(Game(), TActiveGame::JumpAndRun);
   }
@@ -88,7 +88,7 @@ TEST_F(JumpAndRunShell, PicturesOfAJumpAtItsTopAndOfACoinBeingTaken) {
   nowUs += 5000000;
   frames = (nowUs - 1000000) * 60 / 1000000;
   const uint64_t restart = frames;
-  ClickAt(kButtonX, ButtonY(200));
+  ClickOn(program->GamesMenu.Discover);
   ASSERT_EQ(Screen(), TActiveScreen::InGame);
   PlayUntil([&] { return frames - restart >= takenAt - 1; });
   Shot("jumpnrun_coin_taken");
@@ -97,12 +97,12 @@ TEST_F(JumpAndRunShell, PicturesOfAJumpAtItsTopAndOfACoinBeingTaken) {
 TEST_F(JumpAndRunShell, TheEndPanelBooksTheRunOnceAndLeavingEarlyBooksNothing) {
   Open();
   PlayUntil([this] { return frames >= 300; });
-  ClickAt(kBackX, kBackY);
+  ClickBack();
   EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
   EXPECT_EQ(Profile().Points, 0);
   EXPECT_EQ(Profile().Trophies, 0);
 
-  ClickAt(kButtonX, ButtonY(200));
+  ClickOn(program->GamesMenu.Discover);
   EXPECT_EQ(TGame::Instance().Coins, 0);
   PlayUntil([] { return false; });
   ASSERT_TRUE(TGame::Instance().Finished);

@@ -3,6 +3,8 @@
 // right edge, a detail picture, the panorama, the filter strip in both groupings
 // and languages, and overview tiles of the whole map picture with every point of
 // map.xml marked and named. A few pixels prove that each picture drew.
+#include <set>
+
 #include "app/CityMapScreen.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
@@ -104,6 +106,7 @@ struct StripCase {
 };
 
 TEST_F(MapScreenshots, FilterStripInBothGroupingsAndLanguages) {
+  std::set<uint64_t> strips;
   for (StripCase c : {StripCase{"German", false}, StripCase{"German", true}, StripCase{"English", false},
                       StripCase{"English", true}}) {
     if (program) {
@@ -113,8 +116,11 @@ TEST_F(MapScreenshots, FilterStripInBothGroupingsAndLanguages) {
     }
     OpenCityMap(c.language);
     if (c.profiles) ClickAt(kSwitchX, kSymbolY);
+    HoverAt(400, 330);
+    const uint64_t on = RegionDigest(271, 41, 104, 24);
     ClickAt(271 + 52, 41 + 12);  // one switch off, to show both states
     HoverAt(400, 330);
+    EXPECT_NE(RegionDigest(271, 41, 104, 24), on) << c.language << ": the switched button looks the same";
     const std::string name =
         std::string("map_strip_") + (c.profiles ? "profiles_" : "categories_") + c.language;
     SDL_Surface* strip = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 80, 32, 0xFF0000, 0xFF00, 0xFF, 0);
@@ -123,7 +129,10 @@ TEST_F(MapScreenshots, FilterStripInBothGroupingsAndLanguages) {
     SavePng(strip, ScreenshotDir() + name + ".png");
     SDL_FreeSurface(strip);
     EXPECT_EQ(Map().FilterPanel, c.profiles);
+    strips.insert(RegionDigest(0, 0, 800, 80));
   }
+  // Grouping and language each change what the strip shows.
+  EXPECT_EQ(strips.size(), 4u);
 }
 
 // The whole map picture with every marker at its place and its index and title

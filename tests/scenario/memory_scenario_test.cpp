@@ -15,8 +15,8 @@ class MemoryInShell : public ScenarioTest {
  protected:
   TMemory* StartMemory() {
     Start();
-    ClickAt(kButtonX, ButtonY(200));  // Start
-    ClickAt(kButtonX, ButtonY(300));  // Memory
+    ClickOn(program->MainMenu.Start);
+    ClickOn(program->GamesMenu.Memory);
     auto* hosted = dynamic_cast<THostedBasicGame*>(Shell().RunningGame.get());
     return hosted ? dynamic_cast<TMemory*>(hosted->Get()) : nullptr;
   }
@@ -36,6 +36,7 @@ TEST_F(MemoryInShell, APlayedGameIsBookedOnceAndFreedOnTheWayBack) {
   for (int c = 0; c < kMemoryColumns; ++c)
     for (int r = 0; r < kMemoryRows; ++r) cells[game->Values[c][r]].push_back(MakeVector2i(c, r));
   for (auto& pair : cells) {
+    ASSERT_EQ(pair.size(), 2u) << "every picture lies on exactly two cards";
     ClickCard(pair[0].x, pair[0].y);
     ClickCard(pair[1].x, pair[1].y);
     Frames(kRevealFrames);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <tuple>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include "appdata/Profile.h"
@@ -59,7 +60,12 @@ class QuizScenario : public ScenarioTest {
     auto* hosted = dynamic_cast<THostedQuiz*>(::Shell().RunningGame.get());
     return hosted ? &hosted->Quiz() : nullptr;
   }
-  TQuiz& Quiz() { return *Running(); }
+  // The running quiz; without one the test fails with a message instead of crashing.
+  TQuiz& Quiz() {
+    TQuiz* quiz = Running();
+    if (!quiz) throw std::runtime_error("no quiz is running");
+    return *quiz;
+  }
   void Click(const TovButton& button) {
     ClickAt(button.Position.x + button.Sprite->Width() / 2, button.Position.y + button.Sprite->Height() / 2);
   }
@@ -88,7 +94,7 @@ class QuizScenario : public ScenarioTest {
     return captions;
   }
   bool JokerShown() { return program->GameHost.Joker.Visible; }
-  void Back() { ClickAt(kBackX, kBackY); }
+  void Back() { ClickBack(); }
   int menuX = kButtonX;  // the menus' buttons are centred on the window
 };
 
@@ -259,14 +265,15 @@ TEST_F(QuizScenario, JokerRoundTripKeepsTheQuizAndWorksOnce) {
   std::array<int32_t, 5> order = Quiz().QuestionOrder;
   std::vector<std::string> captions = Captions();
   TQuiz* quiz = Running();
+  ASSERT_NE(quiz, nullptr);
   ClickAt(kJokerX, kJokerY);
   ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
   Frames(3);
-  EXPECT_EQ(Running(), quiz) << "the quiz lives under the map";
+  ASSERT_EQ(Running(), quiz) << "the quiz lives under the map";
   Back();
   EXPECT_EQ(Screen(), TActiveScreen::InGame);
   EXPECT_FALSE(::Shell().JokerAvailable);
-  EXPECT_EQ(Running(), quiz);
+  ASSERT_EQ(Running(), quiz);
   EXPECT_EQ(Quiz().State, TQuizState::Asking);
   EXPECT_EQ(Quiz().CorrectCount, 2);
   EXPECT_EQ(Quiz().QuestionOrder, order);

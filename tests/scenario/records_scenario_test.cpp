@@ -110,7 +110,7 @@ TEST_F(RecordsScenario, ClearingAsksFirstAndEscapeOrCancelKeepsThem) {
   EXPECT_TRUE(Records().Any());
 
   Click(Panel().Clear);
-  ClickAt(kBackX, kBackY);  // leaving closes the question unanswered
+  ClickBack();  // leaving closes the question unanswered
   EXPECT_EQ(Screen(), TActiveScreen::MainMenu);
   OpenTrophies();
   EXPECT_FALSE(Panel().Asking());

@@ -1,5 +1,7 @@
 // Saves a picture of every shell screen in both languages to <build>/screenshots,
 // for a person to look at, and checks the few pixels that prove each screen drew.
+#include <vector>
+
 #include "appdata/Profile.h"
 #include "support/Scenario.h"
 
@@ -28,6 +30,36 @@ TEST_P(Screenshots, ScreenDrawsBackgroundHeaderAndItsWidgets) {
   for (auto [x, y] : {std::pair{400, 40}, std::pair{200, 300}}) {
     TovColor c = PixelAt(x, y);
     EXPECT_FALSE(c.r == 255 && c.g == 255 && c.b == 255) << x << "," << y;
+  }
+  // The menus' box with the points label at the top right: black at alpha 192.
+  if (GetParam().menuButtonTop == 0 || GetParam().menuButtonTop == 200) {
+    int dark = 0;
+    for (int x = 700; x < 800; ++x) {
+      TovColor c = PixelAt(x, 84);
+      dark += c.r < 80 && c.g < 80 && c.b < 80;
+    }
+    EXPECT_GT(dark, 50) << "no points box";
+  }
+}
+
+// The trophies screen draws one picture per trophy, 170 pixels apart from (10, 90),
+// and nothing at the places beyond: each place is compared with the same place
+// once the profile holds no trophy.
+TEST_F(ScenarioTest, TrophiesScreenDrawsOnePicturePerTrophy) {
+  Profile().Trophies = 3;
+  Start();
+  ClickOn(program->MainMenu.Trophies);
+  ASSERT_EQ(Screen(), TActiveScreen::TrophiesScreen);
+  Frames(1);
+  const int w = program->TrophiesScreen.Trophy.Width(), h = program->TrophiesScreen.Trophy.Height();
+  ASSERT_GT(w, 0);
+  std::vector<uint64_t> with;
+  for (int i = 0; i < 4; ++i) with.push_back(RegionDigest(10 + 170 * i, 90, w, h));
+  Profile().Trophies = 0;
+  Frames(1);
+  for (int i = 0; i < 4; ++i) {
+    const bool drawn = RegionDigest(10 + 170 * i, 90, w, h) != with[i];
+    EXPECT_EQ(drawn, i < 3) << "place " << i;
   }
 }
 

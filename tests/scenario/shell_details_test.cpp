@@ -16,7 +16,7 @@ namespace {
 class ShellDetails : public ScenarioTest {
  protected:
   void Main(int top) { ClickAt(kButtonX, ButtonY(top)); }
-  void Back() { ClickAt(kBackX, kBackY); }
+  void Back() { ClickBack(); }
   // Clicks the English or German flag (main and games menu).
   void Flag(TLanguage language) { ClickAt(language == TLanguage::English ? 75 + 27 : 10 + 27, 600 - 62 + 18); }
   bool Dark(TovColor shaded, TovColor plain) { return shaded.r + shaded.g + shaded.b < plain.r + plain.g + plain.b; }

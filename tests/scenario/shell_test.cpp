@@ -40,7 +40,7 @@ class FakeHosted : public THostedBasicGame {
 class Shell : public ScenarioTest {
  protected:
   void Main(int top) { ClickAt(kButtonX, ButtonY(top)); }
-  void Back() { ClickAt(kBackX, kBackY); }
+  void Back() { ClickBack(); }
   int alive = 0;  // games alive; outlives the shell state, which TearDown clears
 };
 

@@ -73,6 +73,16 @@ const SDLKey kKeys[] = {SDLK_ESCAPE, SDLK_w,     SDLK_f,  SDLK_p,    SDLK_SPACE,
 
 class Soak : public ScenarioTest {
  protected:
+  // Escape from wherever the player is, at most four times, never on the main menu
+  // itself (where it would end the game). Its frames are not counted, so that it
+  // works also once the run's frames are used up.
+  void BackToMainMenu() {
+    for (int i = 0; i < 4 && Screen() != TActiveScreen::MainMenu; ++i) {
+      TestInput::TapKey(SDLK_ESCAPE);
+      for (int f = 0; f < 3; ++f) program->Frame();
+    }
+    ASSERT_EQ(Screen(), TActiveScreen::MainMenu) << "four Escapes did not reach the main menu";
+  }
   // Steps frames, keeping count.
   void Step(int count) {
     for (int i = 0; i < count && done < total; ++i, ++done) program->Frame();
@@ -204,7 +214,7 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
   bool warm = false, coverageReached = false;
   int filesAtWarm = 0;
   size_t heapAtWarm = 0, heapPeak = 0, heapAtHalf = 0;
-  int filesPeak = 0, filesAtHalf = 0;
+  int filesPeak = 0;
   std::vector<std::pair<int, size_t>> samples;
   // Each screen keeps caches of the window's size, and each game its fonts and
   // pictures: a screen or game first met at a window size in the second half fills
@@ -226,15 +236,11 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
     if (!warm && ((seen.size() >= 6 && played.size() >= 5) || done >= total / 2)) {
       warm = true;
       coverageReached = seen.size() >= 6 && played.size() >= 5;
-      // Back to the main menu from wherever the player is, then take the figures.
-      for (int i = 0; i < 4 && Screen() != TActiveScreen::MainMenu; ++i) {
-        TestInput::TapKey(SDLK_ESCAPE);
-        Step(3);
-      }
+      BackToMainMenu();
       filesAtWarm = OpenFiles();
       heapAtWarm = LiveHeapBytes();
     }
-    if (heapAtHalf == 0 && done >= baselineFrame) heapAtHalf = LiveHeapBytes(), filesAtHalf = OpenFiles();
+    if (heapAtHalf == 0 && done >= baselineFrame) heapAtHalf = LiveHeapBytes();
     if (warm) {
       filesPeak = std::max(filesPeak, OpenFiles());
       heapPeak = std::max(heapPeak, LiveHeapBytes());
@@ -243,7 +249,12 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
     }
   }
   // A place first met in the run's last frames leaves no time to measure after it.
-  if (heapAtHalf == 0) heapAtHalf = LiveHeapBytes(), filesAtHalf = OpenFiles();
+  if (heapAtHalf == 0) heapAtHalf = LiveHeapBytes();
+  const size_t heapAtEnd = LiveHeapBytes();
+  // Open files are counted where the warm-up counted them, on the main menu: a game
+  // or the map holds its own files open while it runs.
+  BackToMainMenu();
+  const int filesAtEnd = OpenFiles();
   std::ostringstream trail;
   for (auto [frame, bytes] : samples) trail << " " << frame << ":" << bytes / 1024 << "K";
   SCOPED_TRACE("live heap after the warm-up (" + std::to_string(heapAtWarm / 1024) + "K, peak " +
@@ -253,11 +264,11 @@ TEST_F(Soak, RandomPlayerLeavesNoGrowthBehind) {
   // A short run that met some game only in its second half cannot tell a first
   // load from growth; the full run always reaches every game early.
   if (coverageReached || total >= 50000) {
-    EXPECT_LE(OpenFiles(), filesAtHalf) << "open files grew in the second half (" << filesAtWarm
-                                        << " after the warm-up, peak " << filesPeak << ")";
+    EXPECT_LE(filesAtEnd, filesAtWarm) << "open files on the main menu grew (" << filesAtWarm
+                                       << " after the warm-up, peak " << filesPeak << ")";
     // Caches fill while new sizes and screens come up (the heap rises to a plateau
     // in the first half); a leak keeps growing through the second half.
-    EXPECT_LE(LiveHeapBytes(), heapAtHalf + kHeapSlack) << "live heap grew in the second half";
+    EXPECT_LE(heapAtEnd, heapAtHalf + kHeapSlack) << "live heap grew in the second half";
   }
   if (total >= kDefaultFrames && total >= 50000) {
     // A full run reaches every screen but the quiz's map look.

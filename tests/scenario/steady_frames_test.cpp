@@ -111,7 +111,7 @@ TEST_F(SteadyQuiz, WrongAnswerResultAndMessageAllocateNothing) {
   }
   ASSERT_EQ(Quiz().State, TQuizState::Finished);
   EXPECT_EQ(AllocationsIn100Frames(), 0) << "result";
-  ClickAt(kBackX, kBackY);
+  ClickBack();
   tree->WriteFile("resources/data/quiz.xml", "<quiz/>");
   ClickAt(kButtonX, ButtonY(250));
   ASSERT_EQ(Quiz().State, TQuizState::Unavailable);

@@ -75,11 +75,44 @@ void ScenarioTest::Key(SDLKey key) {
   Frames(2);
 }
 
+// A screen sets its widgets' clips when it first draws them: before its first
+// frame a widget has no size yet, so one frame is drawn first.
+void ScenarioTest::ClickOn(const TovSprite& sprite) {
+  if (sprite.Width() <= 0 || sprite.Height() <= 0) Frames(1);
+  if (sprite.Width() <= 0 || sprite.Height() <= 0) {
+    ADD_FAILURE() << "a click on a widget without a picture";
+    return;
+  }
+  ClickAt(sprite.Position.x - sprite.Origin.x + sprite.Width() / 2,
+          sprite.Position.y - sprite.Origin.y + sprite.Height() / 2);
+}
+
+void ScenarioTest::ClickOn(const TovButton& button) {
+  if (button.Sprite && (button.Sprite->Width() <= 0 || button.Sprite->Height() <= 0)) Frames(1);
+  if (!button.Sprite || button.Sprite->Width() <= 0 || button.Sprite->Height() <= 0) {
+    ADD_FAILURE() << "a click on a button without a picture";
+    return;
+  }
+  ClickAt(button.Position.x + button.Sprite->Width() / 2, button.Position.y + button.Sprite->Height() / 2);
+}
+
+void ScenarioTest::ClickBack() { ClickOn(Objects().Back); }
+
 TovColor ScenarioTest::PixelAt(int x, int y) {
   SDL_Surface* screen = Display()->Screen;
   Uint8 r, g, b;
   SDL_GetRGB(GetPixel(screen, x, y), screen->format, &r, &g, &b);
   return MakeColor(r, g, b);
+}
+
+uint64_t ScenarioTest::RegionDigest(int x, int y, int w, int h) {
+  uint64_t digest = 1469598103934665603ull;  // FNV-1a over the raw pixel values
+  for (int row = y; row < y + h; ++row)
+    for (int col = x; col < x + w; ++col) {
+      digest ^= GetPixel(Display()->Screen, col, row);
+      digest *= 1099511628211ull;
+    }
+  return digest;
 }
 
 void ScenarioTest::Screenshot(const std::string& name) {

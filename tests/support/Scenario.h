@@ -5,10 +5,13 @@
 // scratch tree: every scenario starts without any.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/Program.h"
+#include "framework/TovButton.h"
+#include "framework/TovSprite.h"
 #include "games/BasicGame.h"
 #include "support/Harness.h"
 
@@ -23,9 +26,17 @@ class ScenarioTest : public FrameworkTest {
   // A left click: the event is pumped at the end of one frame, handled in the next.
   void ClickAt(int x, int y);
   void HoverAt(int x, int y);
+  // A left click on the middle of a widget, wherever its screen put it: the place
+  // comes from the widget. A widget without a picture (nothing to click) fails.
+  void ClickOn(const TovSprite& sprite);
+  void ClickOn(const TovButton& button);
+  // The back button shared by every screen but the main menu.
+  void ClickBack();
   void Key(SDLKey key);
   // Pixel colour of the screen as r, g, b.
   TovColor PixelAt(int x, int y);
+  // A digest of the screen's pixels in the rectangle: equal pictures, equal digests.
+  uint64_t RegionDigest(int x, int y, int w, int h);
   void Screenshot(const std::string& name);
   void WriteSettings(const std::string& xml);
   std::string SettingsFileText();
@@ -40,7 +51,9 @@ class ScenarioTest : public FrameworkTest {
   std::string DataHomeBefore;
 };
 
-// Centre of a large menu button at the given y in an 800 pixel wide layout.
+// Window coordinates for tests that click a place rather than a widget (and for
+// the layout checks themselves). Centre of a large menu button at the given y in
+// an 800 pixel wide layout.
 constexpr int kButtonX = (800 - 156) / 2 + 78;
 constexpr int ButtonY(int top) { return top + 18; }
 // Centre of the back button in an 800 pixel wide layout.

@@ -358,12 +358,14 @@ TEST_F(JumpAndRunPlayTest, AJumpLastsSeventyFourJumpTicksOnAnIrregularFrameClock
   for (int jump = 0; jump < 20; ++jump) {
     StartJump();
     uint64_t airMs = 0;
-    while (Game().Jumping) {
+    // Bounded: a jump that never lands must fail here, not hang the test.
+    while (Game().Jumping && airMs < 10 * 74 * 12u) {
       gap = gaps.NextGap();
       airMs += gap;
       nowUs += gap * 1000;
       Game().Update();
     }
+    ASSERT_FALSE(Game().Jumping) << "jump " << jump << " still in the air after " << airMs << " ms";
     // Landed in the frame in which the 74th tick came due.
     EXPECT_GE(airMs + 12, 74 * 12u);
     EXPECT_LT(airMs, 74 * 12u + 40 + 12);

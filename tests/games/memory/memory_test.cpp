@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,10 @@ TEST_F(MemoryTest, HoveredBackIsHighlightedUntilThePointerLeaves) {
   EXPECT_EQ(game->Card(3, 3).Back.GetClipRect().x, 0);
 }
 
+// The reveal rule written out, not the game's constant: two cards stay face up for 45
+// frames, counting the frame that took the second, so a changed constant fails here.
+constexpr int kRuleRevealFrames = 45;
+
 TEST_F(MemoryTest, AMatchLeavesTheBoardAfterTheRevealDelayAndScores) {
   Start();
   auto pair = Pairs()[4];
@@ -169,9 +174,9 @@ TEST_F(MemoryTest, AMatchLeavesTheBoardAfterTheRevealDelayAndScores) {
   // The frame that took the second card counts already.
   EXPECT_EQ(game->OpenCount, 2);
   EXPECT_EQ(game->RevealFrames, 1);
-  Frames(kRevealFrames - 2);
-  EXPECT_EQ(game->RevealFrames, kRevealFrames - 1);
-  EXPECT_FALSE(Card(pair.first).Solved);
+  Frames(kRuleRevealFrames - 2);
+  EXPECT_EQ(game->RevealFrames, kRuleRevealFrames - 1);
+  EXPECT_FALSE(Card(pair.first).Solved) << "still up after 44 frames";
   Frame();
   EXPECT_TRUE(Card(pair.first).Solved && Card(pair.second).Solved);
   EXPECT_EQ(game->Points, 10);
@@ -189,8 +194,8 @@ TEST_F(MemoryTest, AMismatchTurnsBackWithoutPoints) {
   auto [a, b] = Mismatch();
   ClickCard(a);
   ClickCard(b);
-  Frames(kRevealFrames - 2);
-  EXPECT_EQ(game->OpenCount, 2);
+  Frames(kRuleRevealFrames - 2);
+  EXPECT_EQ(game->OpenCount, 2) << "still up after 44 frames";
   Frame();
   EXPECT_EQ(game->OpenCount, 0);
   EXPECT_FALSE(Card(a).Uncovered || Card(b).Uncovered);
@@ -266,8 +271,9 @@ TEST_F(MemoryTest, SteadyFramesRenderOnlyTheLinesThatChanged) {
 
 TEST_F(MemoryTest, TheClockFormatsMinutesAndSeconds) {
   const std::pair<uint32_t, const char*> cases[] = {
-      {0, "00:00"},     {999, "00:00"},    {1000, "00:01"},   {59999, "00:59"},
-      {60000, "01:00"}, {90000, "01:30"},  {725000, "12:05"}, {6000000, "100:00"},
+      {0, "00:00"},     {999, "00:00"},    {1000, "00:01"},   {9999, "00:09"},
+      {10000, "00:10"}, {59999, "00:59"},  {60000, "01:00"},  {90000, "01:30"},
+      {599999, "09:59"}, {600000, "10:00"}, {725000, "12:05"}, {6000000, "100:00"},
   };
   Start();
   for (auto [ms, text] : cases) {
@@ -434,6 +440,21 @@ TEST_F(MemoryScreenshots, AllPicturesFaceUp) {
   for (int c = 0; c < kMemoryColumns; ++c)
     for (int r = 0; r < kMemoryRows; ++r) game->Card(c, r).Uncover();
   Shot("memory_all_pictures.png");
+  // Each of the 15 pictures looks different, and both cards of a pair alike.
+  auto face = [this](Cell cell) {
+    TovVector2i p = TMemory::CardPosition(cell.first, cell.second);
+    uint64_t digest = 1469598103934665603ull;
+    // The face's inside: the card's rounded corners let the background through.
+    for (int y = p.y + 12; y < p.y + 68; ++y)
+      for (int x = p.x + 12; x < p.x + 68; ++x) digest = (digest ^ GetPixel(display->Screen, x, y)) * 1099511628211ull;
+    return digest;
+  };
+  std::set<uint64_t> faces;
+  for (auto [a, b] : Pairs()) {
+    EXPECT_EQ(face(a), face(b)) << "the two cards of picture " << game->Values[a.first][a.second];
+    faces.insert(face(a));
+  }
+  EXPECT_EQ(faces.size(), size_t(kMemoryPictures)) << "some pictures look alike";
 }
 
 }  // namespace
