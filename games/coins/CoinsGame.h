@@ -50,8 +50,9 @@ class TCoinsGame : public THostedGame {
   // Update, then Draw, then the shell's step.
   void Frame(const std::function<void()>& between) override;
   bool PaintsWholeWindow() const override { return true; }
-  // The round time runs (coins fall, the clock counts) unless paused or over.
-  bool Settled() const override { return IsPaused || IsFinished; }
+  // The round time runs (coins fall, the clock counts) unless the start panel
+  // waits, the round is paused or it is over.
+  bool Settled() const override { return IsWaiting || IsPaused || IsFinished; }
   bool ShowsResult() const override { return IsFinished; }
   // The input of this frame and the round time the clock gave since the last.
   void Update();

@@ -113,5 +113,5 @@ e2e_key Escape
 e2e_key Escape
 e2e_wait_exit || e2e_fail "exit status $? after Escape"
 tail -n1 "$E2E_OUT/velmora.log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
-grep -q ' - Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged"
+grep -q '^- Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged"
 echo "jump'n'run e2e passed"

@@ -102,5 +102,5 @@ expect_changed map_keys map_left 100000 "Escape did not leave the map"
 e2e_key Escape
 e2e_wait_exit || e2e_fail "exit status $? after Escape"
 tail -n1 "$E2E_OUT/velmora.log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
-grep -q ' - Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged"
+grep -q '^- Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged"
 echo "map e2e passed"

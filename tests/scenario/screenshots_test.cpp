@@ -43,24 +43,30 @@ TEST_P(Screenshots, ScreenDrawsBackgroundHeaderAndItsWidgets) {
 }
 
 // The trophies screen draws one picture per trophy, 170 pixels apart from (10, 90),
-// and nothing at the places beyond: each place is compared with the same place
-// once the profile holds no trophy.
+// and nothing at the places beyond: each place is compared across one to four
+// trophies (four fit one row of 800 pixels), so a place shows the same picture
+// exactly when it holds a cup in both. (No trophy at all shows a hint instead.)
 TEST_F(ScenarioTest, TrophiesScreenDrawsOnePicturePerTrophy) {
-  Profile().Trophies = 3;
+  Profile().Trophies = 1;
   Start();
   ClickOn(program->MainMenu.Trophies);
   ASSERT_EQ(Screen(), TActiveScreen::TrophiesScreen);
   Frames(1);
   const int w = program->TrophiesScreen.Trophy.Width(), h = program->TrophiesScreen.Trophy.Height();
   ASSERT_GT(w, 0);
-  std::vector<uint64_t> with;
-  for (int i = 0; i < 4; ++i) with.push_back(RegionDigest(10 + 170 * i, 90, w, h));
-  Profile().Trophies = 0;
-  Frames(1);
-  for (int i = 0; i < 4; ++i) {
-    const bool drawn = RegionDigest(10 + 170 * i, 90, w, h) != with[i];
-    EXPECT_EQ(drawn, i < 3) << "place " << i;
+  constexpr int kPlaces = 4;
+  std::vector<std::vector<uint64_t>> digests;  // [trophies - 1][place]
+  for (int trophies = 1; trophies <= kPlaces; ++trophies) {
+    Profile().Trophies = trophies;
+    Frames(1);
+    digests.emplace_back();
+    for (int i = 0; i < kPlaces; ++i) digests.back().push_back(RegionDigest(10 + 170 * i, 90, w, h));
   }
+  const std::vector<uint64_t>& full = digests.back();
+  for (int trophies = 1; trophies < kPlaces; ++trophies)
+    for (int i = 0; i < kPlaces; ++i)
+      EXPECT_EQ(digests[trophies - 1][i] == full[i], i < trophies)
+          << trophies << " trophies, place " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Screenshots,

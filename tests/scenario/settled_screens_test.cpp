@@ -114,13 +114,19 @@ class Settled : public ScenarioTest {
     MemoryOnTestClock();
     ClickCard(0, 0);
   }
-  void CoinsPaused() {
+  // The round starts once a key leaves its start panel.
+  void OpenCoinsRound() {
     OpenGame(350);
+    Key(SDLK_SPACE);
+  }
+  void CoinsStartPanel() { OpenGame(350); }
+  void CoinsPaused() {
+    OpenCoinsRound();
     Key(SDLK_p);
   }
   void CoinsFinished() {
     OverrideTicks([this] { return clock; });
-    OpenGame(350);
+    OpenCoinsRound();
     clock += 61000;
     Frames(2);
     auto* coins = dynamic_cast<TCoinsGame*>(Shell().RunningGame.get());
@@ -130,7 +136,8 @@ class Settled : public ScenarioTest {
     OpenGame(200);
     TGame::Instance().Paused = false;  // the one game may be left paused by an earlier test
     Key(SDLK_p);
-    while (TGame::Instance().Jumping) Frames(1);
+    for (int frame = 0; frame < 600 && TGame::Instance().Jumping; ++frame) Frames(1);
+    ASSERT_FALSE(TGame::Instance().Jumping) << "the jump never landed";
   }
 
   // Screens with something that moves by itself.
@@ -159,7 +166,7 @@ class Settled : public ScenarioTest {
         return;
       }
   }
-  void CoinsRunning() { OpenGame(350); }
+  void CoinsRunning() { OpenCoinsRound(); }
   void JumpAndRunRunning() {
     OpenGame(200);
     TGame::Instance().Paused = false;
@@ -203,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{"quiz_question", &Settled::QuizQuestion},
                       RestCase{"quiz_joker_map", &Settled::QuizJokerMap},
                       RestCase{"memory_one_card", &Settled::MemoryOneCardTurned},
+                      RestCase{"coins_start_panel", &Settled::CoinsStartPanel},
                       RestCase{"coins_paused", &Settled::CoinsPaused},
                       RestCase{"coins_finished", &Settled::CoinsFinished},
                       RestCase{"jumpnrun_paused", &Settled::JumpAndRunPaused}),
