@@ -106,7 +106,7 @@ e2e_key Escape  # the games menu
 e2e_key Escape  # the main menu
 e2e_key Escape  # quit
 e2e_wait_exit || e2e_fail "exit status $? after Escape"
-grep -q ' - Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged in the first run"
+grep -q '^- Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged in the first run"
 
 # The next start reads it: the quiz's line changed, the others did not.
 e2e_start
