@@ -120,5 +120,5 @@ shot_until records_trophies_after has_box "the trophies screen of the second run
 e2e_key Escape
 e2e_key Escape
 e2e_wait_exit || e2e_fail "exit status $? after Escape"
-grep -q ' - Error \| - Warning ' "$E2E_OUT/velmora.log" && e2e_fail "errors or warnings logged in the second run"
+grep -qE '^- (Error|Warning) ' "$E2E_OUT/velmora.log" && e2e_fail "errors or warnings logged in the second run"
 echo "records e2e passed"
