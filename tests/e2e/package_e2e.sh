@@ -133,9 +133,23 @@ if unshare -rm sh -c "$installed && test -x /usr/games/velmora" "$usr" 2>/dev/nu
     xdotool windowfocus --sync "$E2E_WIN" || true
     sleep 0.3
   }
+  # The settings button's caption tells the language ("Einstellungen", "Settings");
+  # the pointer rests where no widget is, so the keyboard's focus, which starts on
+  # the first button, is all that may light up.
+  settings_caption() { convert "$E2E_OUT/$1.png" -crop 160x30+320+353 +repage -format '%#' info:; }
+  pointer_aside() { xdotool mousemove --window "$E2E_WIN" 700 520; }
+  # A caption is drawn once its box holds more than a few colours.
+  menu_drawn() { e2e_screenshot "$1" &&
+    [ "$(convert "$E2E_OUT/$1.png" -crop 160x30+320+353 +repage -format '%k' info:)" -gt 8 ]; }
   installed_start
+  pointer_aside
+  e2e_wait_until 30 "the installed game's menu" menu_drawn package_installed_german
+  german=$(settings_caption package_installed_german)
   e2e_click 102 556  # the English flag saves the language
-  e2e_screenshot package_installed_english
+  pointer_aside
+  english_shown() { e2e_screenshot package_installed_english &&
+    [ "$(settings_caption package_installed_english)" != "$german" ]; }
+  e2e_wait_until 30 "the English menu" english_shown
   play_quiz package_installed
   user_settings="$home/config/velmora/settings.xml"
   grep -q '<Language>English</Language>' "$user_settings" 2>/dev/null ||
@@ -145,10 +159,11 @@ if unshare -rm sh -c "$installed && test -x /usr/games/velmora" "$usr" 2>/dev/nu
 
   # The next start reads the player's file: the menu is drawn in English again.
   installed_start
-  e2e_screenshot package_installed_restart
-  english=$(e2e_pixel package_installed_english 400 218)
-  [ "$(e2e_pixel package_installed_restart 400 218)" = "$english" ] ||
-    e2e_fail "the language did not survive the restart"
+  pointer_aside
+  english=$(settings_caption package_installed_english)
+  restart_english() { e2e_screenshot package_installed_restart &&
+    [ "$(settings_caption package_installed_restart)" = "$english" ]; }
+  e2e_wait_until 30 "the language to survive the restart" restart_english
   e2e_key Escape
   e2e_wait_exit || e2e_fail "exit status $? after the restart"
   log_clean "the restart"

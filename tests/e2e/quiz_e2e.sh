@@ -228,7 +228,10 @@ for i in 0 1; do
   [ "$(trophy quiz_trophies_after $i)" != "$(trophy quiz_trophies_before $i)" ] ||
     e2e_fail "trophy $((i + 1)) of the two finished quizzes is not shown"
 done
-[ "$(trophy quiz_trophies_after 2)" = "$(trophy quiz_trophies_before 2)" ] || e2e_fail "more than two trophies booked"
+# The third place above the hint that an empty screen shows (from y 150): background
+# before and after, unless a third trophy was booked.
+third_top() { region "$1" "160x60+$((10 + 170 * 2))+90"; }
+[ "$(third_top quiz_trophies_after)" = "$(third_top quiz_trophies_before)" ] || e2e_fail "more than two trophies booked"
 e2e_key Escape
 e2e_wait_exit || e2e_fail "exit status $? after Escape"
 tail -n1 "$E2E_OUT/velmora.log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
