@@ -9,8 +9,12 @@
 #include "map/CategorySwitches.h"
 
 namespace {
-// The scroll bounds of the 800 x 600 layout, whatever the window size.
+// The scroll bounds of the 800 x 600 layout. A larger window moves the far
+// bounds to its own edges, so a picture scrolled to its end still fills the
+// window instead of leaving a blank band beyond x 800 or y 600.
 constexpr int32_t kLayoutWidth = 800, kLayoutHeight = 600;
+
+int32_t FarBound(int32_t layout, int32_t window) { return window > layout ? window : layout; }
 
 struct TArrowFrames {
   TovRect Normal, Highlighted;
@@ -122,9 +126,10 @@ void TMap::UpdateMapView() {
   const TovVector2i drag = DragHelper.Delta;
   MapImage.Draw();
   TovSurface* display = Display();
-  const TAxis horizontal{MapImage, &TMap::MoveBy, true, 0, kLayoutWidth, ArrowLeft, ArrowRight,
-                         kLeft, kRight, TovKey::Left, TovKey::Right};
-  const TAxis vertical{MapImage, &TMap::MoveBy, false, kMapTop, kLayoutHeight, ArrowUp, ArrowDown,
+  const TAxis horizontal{MapImage, &TMap::MoveBy, true, 0, FarBound(kLayoutWidth, display->GetWidth()),
+                         ArrowLeft, ArrowRight, kLeft, kRight, TovKey::Left, TovKey::Right};
+  const TAxis vertical{MapImage, &TMap::MoveBy, false, kMapTop, FarBound(kLayoutHeight, display->GetHeight()),
+                       ArrowUp, ArrowDown,
                        kUp, kDown, TovKey::Up, TovKey::Down};
   if (MapImage.ImageWidth() != display->GetWidth()) Scroll(horizontal, drag.x);
   if (MapImage.ImageHeight() != display->GetHeight()) Scroll(vertical, drag.y);
@@ -245,7 +250,9 @@ void TMap::UpdatePanoramaView() {
   DragHelper.Update();
   Panorama.Draw();
   DrawArrows(false);
-  const TAxis horizontal{Panorama, &TMap::MovePanorama, true, 0, kLayoutWidth, ArrowLeft, ArrowRight,
+  const TovSurface* display = Display();
+  const int32_t end = FarBound(kLayoutWidth, display ? display->GetWidth() : kLayoutWidth);
+  const TAxis horizontal{Panorama, &TMap::MovePanorama, true, 0, end, ArrowLeft, ArrowRight,
                          kLeft, kRight, TovKey::Left, TovKey::Right};
   Scroll(horizontal, DragHelper.Delta.x);
 }

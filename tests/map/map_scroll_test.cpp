@@ -174,6 +174,40 @@ TEST_F(Panorama, OpensAtTheLeftEdgeAndScrollsSidewaysOnly) {
   EXPECT_TRUE(PixelIs(200, 180, mapfixture::kPanoramaColour)) << "no markers";
 }
 
+// A held right key brings the panorama's and the map's far edges to rest at the
+// window's right edge: x 800 in the 800 x 600 layout, and at 1024 in a larger
+// window, so no blank band shows beyond x 800 there.
+struct FarEdgeCase {
+  const char* name;
+  int width, height;
+  bool panorama;
+  int restsAt;  // the far edge, give or take one step of 4 pixels
+};
+void PrintTo(const FarEdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class FarEdge : public Panorama, public ::testing::WithParamInterface<FarEdgeCase> {};
+
+TEST_P(FarEdge, RestsAtTheWindowsRightEdge) {
+  const FarEdgeCase& c = GetParam();
+  if (display->GetWidth() != c.width) ASSERT_TRUE(display->SetVideoMode(c.width, c.height, 32, false));
+  MakeMap(2000, 1200);
+  if (c.panorama) Open();
+  HoldKey(SDLK_RIGHT);
+  Step(800);
+  const int edge = c.panorama ? map->Panorama.Position.x + map->Panorama.ImageWidth()
+                              : MapAt().x + map->MapImage.ImageWidth();
+  EXPECT_LE(edge, c.restsAt);
+  EXPECT_GT(edge, c.restsAt - 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FarEdge,
+    ::testing::Values(FarEdgeCase{"Panorama800", 800, 600, true, 800},
+                      FarEdgeCase{"Panorama1024", 1024, 768, true, 1024},
+                      FarEdgeCase{"Map800", 800, 600, false, 800},
+                      FarEdgeCase{"Map1024", 1024, 768, false, 1024}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Panorama, DragAndArrowsMoveItAndItStartsAtZeroEachTime) {
   MakeMap();
   Open();
