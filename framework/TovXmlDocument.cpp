@@ -1,5 +1,8 @@
 #include "framework/TovXmlDocument.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <pugixml.hpp>
 
 #include <sstream>
@@ -31,6 +34,14 @@ TovXmlDocument::~TovXmlDocument() = default;
 
 bool TovXmlDocument::LoadFile(const std::string& path) {
   Document->reset();
+  // A folder (or a device) in a file's place opens but has no size to read:
+  // the parser would ask for an impossible buffer. It is refused as unreadable.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    Logger().LogMessage("Cannot read " + path + ": not a regular file", TovLogLevel::Error);
+    return false;
+  }
   pugi::xml_parse_result result = Document->load_file(path.c_str(), ParseOptions());
   if (result.status == pugi::status_file_not_found || result.status == pugi::status_io_error) {
     Logger().LogMessage("Cannot read " + path + ": " + result.description(), TovLogLevel::Error);
