@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "appdata/Layout.h"
 #include "appdata/SettingsLocation.h"  // SettingsFile(): where the file is kept
 
 enum class TLanguage : uint8_t { German = 0, English = 1 };
@@ -22,8 +23,8 @@ struct TSettings {
 extern TSettings Settings;
 
 // The smallest window the game is usable in: its screens are laid out for 800x600.
-constexpr int32_t MinScreenWidth = 800;
-constexpr int32_t MinScreenHeight = 600;
+constexpr int32_t MinScreenWidth = kLayoutWidth;
+constexpr int32_t MinScreenHeight = kLayoutHeight;
 
 // Reads settings.xml into Settings. A missing file or element keeps the value
 // held; a malformed file or a value that is not a decimal integer is logged as

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+// A millisecond clock as games and timers take it from outside: TovTicks in
+// the program, a scripted counter in tests.
+using TovTickSource = std::function<uint32_t()>;
+
 // Milliseconds from the installed source, else SDL_GetTicks.
 uint32_t TovTicks();
 // Installs a source for TovTicks; an empty function restores SDL's counter.

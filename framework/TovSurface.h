@@ -8,22 +8,15 @@
 #include <string>
 
 #include "framework/TovFramePacer.h"
+#include "framework/TovInputRecord.h"
 #include "framework/TovObject.h"
 #include "framework/TovPresenter.h"
 #include "framework/Types.h"
 
 enum class TovVideoType : uint8_t { NotSet = 0, Detect = 1, Hardware = 2, Software = 3 };
 
-class TovSurface : public TovObject {
+class TovSurface : public TovObject, public TovInputRecord {
  public:
-  // Bounds of the input record: SDL key codes 0..321, modifier masks up to
-  // KMOD_META (3072), mouse buttons 1..5.
-  static constexpr int KeyCount = 322;
-  static constexpr int ModCount = 3073;
-  static constexpr int MouseButtonCount = 6;  // index 0 unused
-  // Typed characters kept per pump: more than anyone types in one frame.
-  static constexpr int TypedCapacity = 32;
-
   TovSurface();
   ~TovSurface() override;
 
@@ -84,28 +77,6 @@ class TovSurface : public TovObject {
   bool PresentChangesOnly = true;
   SDL_Surface* Screen = nullptr;
 
-  bool KeyHeld[KeyCount] = {};
-  bool KeyReleased[KeyCount] = {};
-  bool ModHeld[ModCount] = {};
-  bool ModReleased[ModCount] = {};
-  // Per key code: the modifiers (TovKeyMod bits; the lock keys left out) held
-  // when the key last went down, kept through its release. Read together with
-  // KeyReleased: the shortcut a released key made (Shift+Tab, Ctrl+F), however
-  // soon the modifier itself went up.
-  uint16_t KeyMods[KeyCount] = {};
-  TovVector2i Cursor{0, 0};
-  bool MouseHeld[MouseButtonCount] = {};
-  bool MouseReleased[MouseButtonCount] = {};
-  // The printable Latin-1 characters typed since the previous PumpEvents, in
-  // order (SDL's key translation of each key-down); control characters and
-  // characters beyond Latin-1 are left out, as are those past TypedCapacity.
-  // Cleared by every pump, like the released flags.
-  char Typed[TypedCapacity] = {};
-  int32_t TypedCount = 0;
-  // Counts every event PumpEvents took from SDL's queue, of any kind (keys,
-  // pointer, buttons, and the window's expose, resize, focus and close events
-  // too): while it stands still, nothing outside the program changed.
-  uint64_t InputEvents = 0;
 
  private:
   // Opens Width x Height x Bits (full screen or not); false when SDL refuses.

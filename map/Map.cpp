@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appdata/Layout.h"
 #include "appdata/Resources.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovKeys.h"
@@ -9,11 +10,9 @@
 #include "map/CategorySwitches.h"
 
 namespace {
-// The scroll bounds of the 800 x 600 layout. A larger window moves the far
+// The scroll bounds follow the 800 x 600 layout. A larger window moves the far
 // bounds to its own edges, so a picture scrolled to its end still fills the
 // window instead of leaving a blank band beyond x 800 or y 600.
-constexpr int32_t kLayoutWidth = 800, kLayoutHeight = 600;
-
 int32_t FarBound(int32_t layout, int32_t window) { return window > layout ? window : layout; }
 
 struct TArrowFrames {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appdata/Layout.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "framework/Pixels.h"
@@ -21,7 +22,6 @@ constexpr int32_t kLowerLineY = 94;     // above the click hint
 constexpr int32_t kHintY = 95;
 // The panel keeps 2 pixels off the marker on either side.
 constexpr int32_t kPanelGap = 2;
-constexpr int32_t kLayoutWidth = 800, kLayoutHeight = 600;
 // The whole detail picture: drawn for the largest window, a smaller one cuts it.
 const TovRect kDetailArea{0, 0, 0, 0};
 const TovColor kBlack{0, 0, 0};

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "appdata/Layout.h"
 #include "framework/TovSprite.h"
 #include "framework/TovTrueTypeFont.h"
 #include "framework/Types.h"
@@ -39,7 +40,7 @@ struct TMapPointInfoData {
 // shell's header, which covers whatever scrolls above it. A marker under the
 // header therefore neither highlights, nor shows its panel, nor takes a click
 // (the header's own buttons lie there).
-constexpr int32_t kMapTop = 80;
+constexpr int32_t kMapTop = kHeaderHeight;
 
 // Alpha of the info panels and the scroll arrows: slightly see-through, fully
 // opaque in low-graphics mode (blending costs more than it shows there).

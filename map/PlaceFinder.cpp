@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "appdata/Layout.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovSurface.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
 
 namespace {
-// The scroll bounds of the 800 x 600 layout (see TMap): the picture's near edges
-// at or before (0, kMapTop), its far edges at or beyond (800, 600).
-constexpr int32_t kLayoutWidth = 800, kLayoutHeight = 600;
 
 // Latin-1 capitals: A-Z, and 0xC0-0xDE without the multiplication sign 0xD7.
 unsigned char Lower(unsigned char c) {
@@ -33,6 +31,8 @@ const char* const kLowerAccentFolds[64] = {
 // One axis: the picture's near edge `at` moved by `wanted`, kept within
 // [end - size, start]. A picture that fits the window on this axis does not
 // scroll, nor does one too small to fill the bounds.
+// The scroll bounds follow the 800 x 600 layout (see TMap): the picture's near
+// edges at or before (0, kMapTop), its far edges at or beyond (800, 600).
 int32_t Clamped(int32_t at, int32_t wanted, int32_t size, int32_t window, int32_t start, int32_t end) {
   if (size == window) return at;
   const int32_t lowest = end - size;
