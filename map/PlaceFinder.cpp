@@ -28,11 +28,11 @@ const char* const kLowerAccentFolds[64] = {
     "a", "a", "a", "a", "ae", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
     "d", "n", "o", "o", "o", "o", "oe", "\xF7", "o", "u", "u", "u", "ue", "y", "th", "y"};
 
+// The scroll bounds follow the 800 x 600 layout (see TMap): the picture's near
+// edges at or before (0, kMapTop), its far edges at or beyond (800, 600).
 // One axis: the picture's near edge `at` moved by `wanted`, kept within
 // [end - size, start]. A picture that fits the window on this axis does not
 // scroll, nor does one too small to fill the bounds.
-// The scroll bounds follow the 800 x 600 layout (see TMap): the picture's near
-// edges at or before (0, kMapTop), its far edges at or beyond (800, 600).
 int32_t Clamped(int32_t at, int32_t wanted, int32_t size, int32_t window, int32_t start, int32_t end) {
   if (size == window) return at;
   const int32_t lowest = end - size;
