@@ -19,7 +19,7 @@ std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& co
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
     case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
     case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>();
-    case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(), context);
+    case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(context), context);
     case TActiveGame::NoGame: return nullptr;
   }
   return nullptr;
