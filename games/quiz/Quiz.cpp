@@ -112,7 +112,7 @@ const TQuizData& TQuiz::CurrentQuestion() const {
 }
 
 bool TQuiz::ShowsResult() const {
-  return State == TQuizState::Finished || State == TQuizState::Unavailable || (AnswerWrong && TriesLeft != 1);
+  return ResultDrawn || State == TQuizState::Unavailable || (AnswerWrong && TriesLeft != 1);
 }
 
 std::string TQuiz::Rank() const { return QuizRank(TriesLeft != 1); }
@@ -201,7 +201,10 @@ void TQuiz::DrawUnavailable() {
   QuestionFont.DrawText(MakeVector2i(0, kQuestionY), text, TovAlign::None, TovAlign::Center);
 }
 
-void TQuiz::ShowResult() { Panels.DrawResult(); }
+void TQuiz::ShowResult() {
+  Panels.DrawResult();
+  ResultDrawn = true;
+}
 
 // The result cannot change once the quiz is finished: it is booked here, once.
 void TQuiz::Finish() {

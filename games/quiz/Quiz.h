@@ -52,8 +52,9 @@ class TQuiz : public TBasicGame {
   void Update() override;
   // The quiz has no clock and no animation: it changes only with input.
   bool Settled() const override { return true; }
-  // The result panel, the last "Falsch" (no retry left) or the message of a quiz
-  // without questions: nothing is left to answer.
+  // The result panel (from the frame that first draws it), the last "Falsch" (no
+  // retry left) or the message of a quiz without questions: nothing is left to
+  // answer.
   bool ShowsResult() const override;
   // Draws QuestionOrder: five different questions of the pool.
   void ChooseQuestions();
@@ -127,5 +128,6 @@ class TQuiz : public TBasicGame {
 
   TGameContext Context;
   bool Booked = false;
+  bool ResultDrawn = false;
   bool RetryClicked = false;
 };

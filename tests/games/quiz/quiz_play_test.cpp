@@ -137,6 +137,7 @@ TEST_P(QuizFinish, BooksOnceWithTheRankTheRetryDecides) {
   Frame(AnswerKey(true));
   EXPECT_EQ(quiz->State, TQuizState::Finished) << "the fifth right answer finishes the quiz";
   ASSERT_EQ(booked.size(), 1u);
+  EXPECT_FALSE(quiz->ShowsResult()) << "the end counts as shown once the panel is drawn";
   for (int i = 0; i < 30; ++i) Frame(i % 2 ? TovKey::Num1 : TovKey::Return);
   ASSERT_EQ(booked.size(), 1u) << "the panel drawn every frame books nothing more";
   EXPECT_EQ(booked[0].Game, TRecordGame::Quiz);
