@@ -112,10 +112,10 @@ const TQuizData& TQuiz::CurrentQuestion() const {
 }
 
 bool TQuiz::ShowsResult() const {
-  return ResultDrawn || State == TQuizState::Unavailable || (AnswerWrong && TriesLeft != 1);
+  return ResultDrawn || State == TQuizState::Unavailable || DeadEnd();
 }
 
-std::string TQuiz::Rank() const { return QuizRank(TriesLeft != 1); }
+std::string TQuiz::Rank() const { return QuizRank(UsedRetry()); }
 
 // A plain key is one released without Ctrl, Alt or Meta (Shift allowed): a key
 // meant for the game, not part of a shortcut.
@@ -156,10 +156,7 @@ void TQuiz::DrawWrongAnswer() {
   TriesButton.Caption = kNoTryLeft;
   if (TriesLeft != 1) return;
   if (!RetryButton.Clicked() && !RetryKeyReleased()) return;
-  TriesLeft = 0;
-  State = TQuizState::Asking;
-  AnswerWrong = false;
-  RetryClicked = true;
+  RetryClicked = Retry();
 }
 
 TovSprite* TQuiz::LandmarkFor(const TQuizData& question) {
@@ -208,9 +205,8 @@ void TQuiz::ShowResult() {
 
 // The result cannot change once the quiz is finished: it is booked here, once.
 void TQuiz::Finish() {
-  State = TQuizState::Finished;
   if (Booked) return;
-  const bool usedRetry = TriesLeft == 0;
+  const bool usedRetry = UsedRetry();
   NewBest = Context.BookResult({TRecordGame::Quiz, 0, true, QuizRecordValue(usedRetry)});
   Booked = true;
   Panels.SetResult(usedRetry, NewBest);
@@ -222,12 +218,7 @@ void TQuiz::Update() {
   for (int k = 0; k < TQuizData::AnswerCount; ++k) {
     TovButton& button = AnswerButtons[AnswerSlots[k]];
     if (!button.Clicked() && !AnswerKeyReleased(AnswerSlots[k])) continue;
-    if (button.Caption == CurrentQuestion().Solution) {
-      if (++CorrectCount == QuestionsPerQuiz) Finish();
-    } else {
-      State = TQuizState::Wrong;
-      AnswerWrong = true;
-    }
+    if (Answer(button.Caption == CurrentQuestion().Solution)) Finish();
     return;
   }
 }

@@ -30,18 +30,11 @@
 #include "games/GameContext.h"
 #include "games/quiz/QuizData.h"
 #include "games/quiz/QuizPanels.h"
+#include "games/quiz/QuizRules.h"
 
-enum class TQuizState : uint8_t {
-  Wrong = 0,     // "Falsch" on screen
-  Asking = 1,    // a question on screen
-  Finished = 2,  // the result panel on screen
-  // Fewer than five usable questions: a message on screen, nothing to answer.
-  Unavailable = 3,
-};
-
-class TQuiz : public TBasicGame {
+// The rules (TQuizRules) are the quiz's own state; the quiz adds what shows them.
+class TQuiz : public TBasicGame, public TQuizRules {
  public:
-  static constexpr int32_t QuestionsPerQuiz = 5;
   static constexpr int32_t LandmarkCount = 5;
 
   // Reads quiz.xml from the data folder and draws the questions and the answer
@@ -84,7 +77,6 @@ class TQuiz : public TBasicGame {
   TovButton WrongButton;
   TovButton RetryButton;
   TovButton TriesButton;
-  TQuizState State = TQuizState::Asking;
   TQuizPanels Panels;
   // The result panel's fonts, one per line (the panels').
   TovTrueTypeFont (&ResultFonts)[TQuizPanels::kResultLineCount] = Panels.ResultFonts;
@@ -93,16 +85,6 @@ class TQuiz : public TBasicGame {
   std::shared_ptr<const std::vector<TQuizData>> QuestionPool;
   const std::vector<TQuizData>& Questions;
 
-  // Indices into Questions of this quiz's questions, in the order asked.
-  std::array<int32_t, QuestionsPerQuiz> QuestionOrder{};
-  // Right answers so far; also the position in QuestionOrder of the question on screen.
-  int32_t CorrectCount = 0;
-  // Answer k of every question of this quiz is shown on button AnswerSlots[k].
-  std::array<int32_t, TQuizData::AnswerCount> AnswerSlots{0, 1, 2, 3};
-  // 1 until the retry is used.
-  int32_t TriesLeft = 1;
-  // The last answer was wrong and has not been retried.
-  bool AnswerWrong = false;
   // The finished quiz beat the player's best quiz so far.
   bool NewBest = false;
 
