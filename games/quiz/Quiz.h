@@ -59,9 +59,6 @@ class TQuiz : public TBasicGame, public TQuizRules {
   const TQuizData& CurrentQuestion() const;
   // The rank the result panel names.
   std::string Rank() const;
-  // The finished quiz's result is booked (its trophy, and its offer to the best
-  // results).
-  bool ResultBooked() const { return Booked; }
   // This frame's click went to the retry button; nothing else may act on it (the
   // retry button reaches under the place of the joker).
   bool ClickTaken() const { return RetryClicked; }
@@ -78,7 +75,7 @@ class TQuiz : public TBasicGame, public TQuizRules {
   TovButton RetryButton;
   TovButton TriesButton;
   TQuizPanels Panels;
-  // The result panel's fonts, one per line (the panels').
+  // The result panel's fonts, one per line: the panels' own, under the quiz's name for them.
   TovTrueTypeFont (&ResultFonts)[TQuizPanels::kResultLineCount] = Panels.ResultFonts;
   // The usable questions of quiz.xml, in file order: read once and shared by
   // every quiz while the file stays as it is (QuizQuestions).
@@ -109,7 +106,7 @@ class TQuiz : public TBasicGame, public TQuizRules {
   std::vector<std::string> QuestionLines;
 
   TGameContext Context;
-  bool Booked = false;
+  bool Booked = false;  // Finish's guard: a quiz books its result once
   bool ResultDrawn = false;
   bool RetryClicked = false;
 };
