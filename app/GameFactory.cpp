@@ -1,8 +1,5 @@
 #include "app/GameFactory.h"
 
-#include "appdata/Profile.h"
-#include "appdata/Records.h"
-#include "framework/TovSurface.h"
 #include "games/HostedBasicGame.h"
 #include "games/coins/CoinsGame.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
@@ -23,23 +20,6 @@ std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& co
     case TActiveGame::NoGame: return nullptr;
   }
   return nullptr;
-}
-
-TGameContext ShellGameContext() {
-  TGameContext context;
-  context.Input = Display();
-  context.Clock = TovTicks;
-  context.Random = ClockSeededRandom();
-  context.Book = [](const TGameResult& result) {
-    Profile().Points += result.Points;
-    if (result.Trophy) Profile().Trophies += 1;
-    return Records().Offer(result.Game, result.RecordValue);
-  };
-  context.ShowCityMap = [](std::function<void()> back) {
-    Shell().BackFromCityMap = std::move(back);
-    RequestScreen(TActiveScreen::QuizMap);
-  };
-  return context;
 }
 
 void LoadGames() { gLevelPending = true; }

@@ -75,7 +75,7 @@ class QuizScenario : public ScenarioTest {
   void ReplaceQuiz(std::vector<int32_t> script) {
     auto next = std::make_shared<size_t>(0);
     TQuizRandom scripted = [script, next](int32_t) { return *next < script.size() ? script[(*next)++] : 0; };
-    ::Shell().RunningGame = std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(scripted), ShellGameContext());
+    ::Shell().RunningGame = std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(scripted), CurrentRun().GameContext());
     Frames(1);
   }
   TovButton& AnswerButton(bool right) {
