@@ -1,5 +1,9 @@
 #include "app/GameFactory.h"
 
+#include "appdata/Profile.h"
+#include "appdata/Records.h"
+#include "framework/TovSurface.h"
+
 #include "games/HostedBasicGame.h"
 #include "games/coins/CoinsGame.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
@@ -10,12 +14,25 @@ namespace {
 bool gLevelPending = false;
 }  // namespace
 
-std::unique_ptr<THostedGame> CreateGame(TActiveGame game) {
+TGameContext ShellGameContext() {
+  TGameContext context;
+  context.Input = Display();
+  context.Clock = TovTicks;
+  context.Random = ClockSeededRandom();
+  context.Book = [](const TGameResult& result) {
+    Profile().Points += result.Points;
+    if (result.Trophy) Profile().Trophies += 1;
+    return Records().Offer(result.Game, result.RecordValue);
+  };
+  return context;
+}
+
+std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context) {
   LoadPendingGames();
   switch (game) {
-    case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
+    case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>(context));
     case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
-    case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>();
+    case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>(context);
     case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>());
     case TActiveGame::NoGame: return nullptr;
   }
