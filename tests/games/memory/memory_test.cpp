@@ -322,6 +322,23 @@ INSTANTIATE_TEST_SUITE_P(
       return "After" + std::to_string(info.param.finishMs) + "ms";
     });
 
+// The booking's answer says whether the time is a new best; the result panel
+// then adds the gold line with the time.
+TEST_F(MemoryTest, TheBookingsAnswerDecidesTheNewBestLine) {
+  for (bool best : {true, false}) {
+    SCOPED_TRACE(best ? "a new best" : "no new best");
+    run.answerNewBest = best;
+    Start();
+    for (auto& pair : Pairs()) SolvePair(pair);
+    ASSERT_EQ(run.booked.size(), 1u) << "booked in the frame that found the last pair";
+    EXPECT_EQ(game->NewBest, best);
+    Frame();
+    const std::string line = game->Panels.Lines[3].GetText();
+    // The test's clock stood still: the game took no time.
+    EXPECT_EQ(line, best ? "Neue Bestleistung! Zeit: 00:00" : "");
+  }
+}
+
 TEST_F(MemoryTest, LeavingEarlyBooksNothing) {
   Start();
   auto pairs = Pairs();
