@@ -3,7 +3,6 @@
 #include "appdata/Profile.h"
 #include "appdata/Records.h"
 #include "framework/TovSurface.h"
-
 #include "games/HostedBasicGame.h"
 #include "games/coins/CoinsGame.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
@@ -13,6 +12,18 @@
 namespace {
 bool gLevelPending = false;
 }  // namespace
+
+std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context) {
+  LoadPendingGames();
+  switch (game) {
+    case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>(context));
+    case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
+    case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>(context);
+    case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(), context);
+    case TActiveGame::NoGame: return nullptr;
+  }
+  return nullptr;
+}
 
 TGameContext ShellGameContext() {
   TGameContext context;
@@ -24,19 +35,11 @@ TGameContext ShellGameContext() {
     if (result.Trophy) Profile().Trophies += 1;
     return Records().Offer(result.Game, result.RecordValue);
   };
+  context.ShowCityMap = [](std::function<void()> back) {
+    Shell().BackFromCityMap = std::move(back);
+    RequestScreen(TActiveScreen::QuizMap);
+  };
   return context;
-}
-
-std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context) {
-  LoadPendingGames();
-  switch (game) {
-    case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>(context));
-    case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
-    case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>(context);
-    case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>());
-    case TActiveGame::NoGame: return nullptr;
-  }
-  return nullptr;
 }
 
 void LoadGames() { gLevelPending = true; }

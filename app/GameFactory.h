@@ -9,12 +9,12 @@
 #include "games/GameContext.h"
 #include "games/HostedGame.h"
 
-// What a game started now receives of the run: the display's input record, the
-// program's clock, a source seeded from the clock, and the booking into the
-// profile and the best results.
+// A new game of the kind with its context, or none for a kind without a game.
+std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context);
+// The context the shell gives every game it starts: the display's input record,
+// the program's clock, a clock-seeded random source, the booking into the run's
+// profile and bests, and the look at the city map.
 TGameContext ShellGameContext();
-// A new game of the kind, or none for a kind without a game.
-std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context = ShellGameContext());
 // Notes that the games' data for the whole run (the jump'n'run's level) is to be
 // loaded: it is decoded where first needed, or earlier by LoadPendingGames.
 void LoadGames();

@@ -37,10 +37,9 @@ TCoinsGame::TCoinsGame(const TGameContext& context) : Context(WithRandom(context
 
 const TovInputRecord& TCoinsGame::Input() const { return Context.Input ? *Context.Input : kNoInput; }
 
-void TCoinsGame::Frame(const std::function<void()>& between) {
+void TCoinsGame::Frame() {
   Update();
   Draw();
-  if (between) between();
 }
 
 int32_t TCoinsGame::SecondsLeft() const { return (kRoundMs - Elapsed + 999) / 1000; }

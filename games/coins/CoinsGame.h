@@ -45,8 +45,8 @@ class TCoinsGame : public THostedGame {
   // the clock.
   explicit TCoinsGame(const TGameContext& context);
 
-  // Update, then Draw, then the shell's step.
-  void Frame(const std::function<void()>& between) override;
+  // Update, then Draw.
+  void Frame() override;
   bool PaintsWholeWindow() const override { return true; }
   // The round time runs (coins fall, the clock counts) unless the start panel
   // waits, the round is paused or it is over.
