@@ -13,9 +13,9 @@ bool gLevelPending = false;
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context) {
   LoadPendingGames();
   switch (game) {
-    case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>());
+    case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>(context));
     case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
-    case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>();
+    case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>(context);
     case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(), context);
     case TActiveGame::NoGame: return nullptr;
   }
