@@ -15,6 +15,7 @@
 #include "games/quiz/Quiz.h"
 #include "games/quiz/QuizRank.h"
 #include "support/Harness.h"
+#include "support/RecordingContext.h"
 
 namespace {
 
@@ -57,13 +58,9 @@ class QuizPlay : public WindowTest {
   // A context on the window's input record whose booking records every result
   // and answers `newBest`.
   TGameContext Context(TovRandom random, bool newBest = false) {
-    TGameContext context;
-    context.Input = display;
+    recording.answerNewBest = newBest;
+    TGameContext context = recording.Make(display, 0);
     context.Random = std::move(random);
-    context.Book = [this, newBest](const TGameResult& result) {
-      booked.push_back(result);
-      return newBest;
-    };
     return context;
   }
   void NewQuiz(const TGameContext& context) { quiz = std::make_unique<TQuiz>(context); }
@@ -93,7 +90,8 @@ class QuizPlay : public WindowTest {
 
   std::unique_ptr<ScratchTree> tree;
   std::unique_ptr<TQuiz> quiz;
-  std::vector<TGameResult> booked;
+  RecordingContext recording;
+  std::vector<TGameResult>& booked = recording.booked;
 };
 
 TEST_F(QuizPlay, TheContextsSourceDrawsTheQuestionsAndThePlacement) {
