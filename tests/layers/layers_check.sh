@@ -7,11 +7,15 @@
 #   games/                     -> framework/, appdata/, games/
 #   app/, main.cpp, bench/     -> any of the above (never tests/)
 # app/, appdata/, map/ and games/ name no SDL function, type or constant.
+# No two units (a header with its source) include each other in a circle, within
+# a folder or across folders (include_circles.py names each circle).
 # Usage: layers_check.sh SOURCE_DIR [FILE...]; with files, only those are checked
 # (the test of this check feeds it planted violations).
 # One pass: one grep reads every file's includes, one more the SDL names of the
-# folders that must not use SDL, and awk judges the lines.
+# folders that must not use SDL; awk judges the layering and include_circles.py
+# the same include lines for circles.
 set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 src=$1
 shift
 cd "$src" || exit 2
@@ -28,12 +32,14 @@ for f in "${files[@]}"; do
   case $f in app/*|appdata/*|map/*|games/*) sdl_free+=("$f") ;; esac
 done
 
+includes=$(grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' -- "${files[@]}")
 {
-  grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' -- "${files[@]}" | sed 's/^/I:/'
+  [ -n "$includes" ] && sed 's/^/I:/' <<<"$includes"
   if [ ${#sdl_free[@]} -gt 0 ]; then
     grep -HnE '#[[:space:]]*include[[:space:]]*<(SDL|pugixml)|\bSDL[A-Za-z]*_[A-Za-z]|\bSDLK_|\bboxRGBA\b' \
       -- "${sdl_free[@]}" | sed 's/^/S:/'
   fi
+  true  # a tree without a single SDL name is no failure of the reading
 } | awk '
   function allowed(file) {
     if (file ~ /^framework\//) return " framework "
@@ -70,3 +76,7 @@ done
     if (failures > 0) { printf "layers: %d violation(s)\n", failures; exit 1 }
     print "layers: every include follows the layering"
   }'
+layering=$?
+python3 "$here/include_circles.py" <<<"$includes"
+circles=$?
+[ $layering -eq 0 ] && [ $circles -eq 0 ]
