@@ -400,14 +400,12 @@ TEST_F(Container, ImpossibleModeLogsSurfaceNotAssigned) {
 }  // namespace
 
 namespace {
-// SDL's timer thread wakes every millisecond; an idle game must not pay for it
-// unless something registers SDL timers.
-TEST_F(DisplayWindow, TheTimerThreadRunsOnlyWhenAskedFor) {
+// SDL's timer thread wakes every millisecond; an idle game must not pay for it,
+// and nothing in the game registers SDL timers.
+TEST_F(DisplayWindow, TheTimerThreadStaysOff) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);
   uint32_t before = SDL_GetTicks();
   SDL_Delay(2);
   EXPECT_GT(SDL_GetTicks(), before) << "ticks and delays work without it";
-  EXPECT_TRUE(App->StartTimers());
-  EXPECT_NE(SDL_WasInit(SDL_INIT_TIMER), 0u);
 }
 }  // namespace
