@@ -23,9 +23,8 @@ namespace {
 // Lock-key bits (Num Lock, Caps Lock, Mode) ride along on every key event while
 // active; they are not modifiers a player presses, so the record ignores them.
 constexpr uint32_t kLockModifiers = KMOD_NUM | KMOD_CAPS | KMOD_MODE;
-}  // namespace
 
-namespace {
+// The one window, set by its owner (the application container).
 TovSurface* gDisplay = nullptr;
 }  // namespace
 
