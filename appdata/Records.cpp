@@ -48,8 +48,8 @@ bool IsDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
   for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
     if (text[i] < '0' || text[i] > '9') return false;
-  int month = std::atoi(text.substr(5, 2).c_str()), day = std::atoi(text.substr(8, 2).c_str());
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+  int32_t month = 0, day = 0;
+  return ParseWholeNumber(text.substr(5, 2), month, 1, 12) && ParseWholeNumber(text.substr(8, 2), day, 1, 31);
 }
 
 // Reads one game's entry; "" when it is usable (or absent), else what is wrong.

@@ -62,7 +62,7 @@ BENCHMARK(BM_MemcpyFrame);
 void BM_MapFramePanelOpen(benchmark::State& state) {
   TMap& map = MapWithOpenPanel();
   map.Update();
-  if (!map.MapPoints.empty()) state.counters["points"] = static_cast<double>(map.PointCount);
+  if (!map.MapPoints.empty()) state.counters["points"] = static_cast<double>(map.MapPoints.size());
   Measure(state, [&] { map.Update(); });
 }
 BENCHMARK(BM_MapFramePanelOpen);

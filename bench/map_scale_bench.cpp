@@ -100,7 +100,7 @@ void Compare(benchmark::State& state, Frame frame) {
   state.counters["shipped_us"] = shipped / n / 1000.0;
   state.counters["crowded_us"] = crowded / n / 1000.0;
   state.counters["ratio"] = crowded / shipped;
-  state.counters["points"] = double(gCrowded->PointCount);
+  state.counters["points"] = double(gCrowded->MapPoints.size());
   state.counters["load_ms"] = gLoadMs;
   state.counters["rss_MB"] = gRssMb;
   state.counters["points_MB"] = gPointsMb;

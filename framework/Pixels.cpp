@@ -11,7 +11,7 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/TAppContainer.h"
+#include "framework/TovSurface.h"
 
 namespace {
 // Keeps a surface's pixel memory addressable while the object lives. SDL frees

@@ -19,13 +19,11 @@ TovColorHelper* ColorHelper = nullptr;
 TovInputHelper* InputHelper = nullptr;
 
 namespace {
-TovSurface* gDisplay = nullptr;
-
 // Audio, joystick and CD-ROM are started one by one: a machine without a sound
 // device must still get its window and fonts, and the game plays no sound anyway.
 // The timer subsystem is not among them: its thread wakes every millisecond for
 // the whole run, and nothing here registers SDL timers (SDL_GetTicks and
-// SDL_Delay work without it). StartTimers() starts it for code that needs them.
+// SDL_Delay work without it).
 // SDL's parachute stays on (no SDL_INIT_NOPARACHUTE): on a fatal signal it quits
 // SDL first, which gives a full-screen player the desktop's video mode and input
 // back, and then re-raises the signal, so the crash still ends the process with
@@ -33,8 +31,6 @@ TovSurface* gDisplay = nullptr;
 constexpr uint32_t kRequiredSubsystems = SDL_INIT_VIDEO;
 constexpr uint32_t kOptionalSubsystems[] = {SDL_INIT_AUDIO, SDL_INIT_JOYSTICK, SDL_INIT_CDROM};
 }  // namespace
-
-TovSurface* Display() { return gDisplay; }
 
 TAppContainer::~TAppContainer() { Finalize(); }
 
@@ -49,10 +45,6 @@ void TAppContainer::Create() {
 }
 
 std::string TAppContainer::LastError() { return SDL_GetError(); }
-
-bool TAppContainer::StartTimers() {
-  return SDL_WasInit(SDL_INIT_TIMER) || SDL_InitSubSystem(SDL_INIT_TIMER) == 0;
-}
 
 void TAppContainer::EnableUnicode(bool on) {
   UnicodeWanted = on;
@@ -98,20 +90,25 @@ bool TAppContainer::CreateWindow(const std::string& caption, int32_t width, int3
 
 bool TAppContainer::CreateWindow(const std::string& caption, int32_t width, int32_t height,
                                  int32_t bits, bool fullscreen, TovVideoType videoType) {
-  if (gDisplay) {
+  if (Display()) {
     Logger().LogMessage("OrvaneLegacy supports only one window at a time.", TovLogLevel::Error);
     return false;
   }
-  gDisplay = new TovSurface();
-  gDisplay->Tag = 0;
-  gDisplay->Name = caption.empty() ? "Orvane Application" : caption;
-  return gDisplay->SetVideoMode(width, height, bits, fullscreen, videoType);
+  auto* display = new TovSurface();
+  display->Tag = 0;
+  display->Name = caption.empty() ? "Orvane Application" : caption;
+  // The window's close request ends the main loop; the window never outlives
+  // this container (Finalize frees it).
+  display->OnQuitRequest = [this] { Stop(); };
+  SetDisplay(display);
+  return display->SetVideoMode(width, height, bits, fullscreen, videoType);
 }
 
 void TAppContainer::DestroyWindow(int32_t index) {
-  if (index != -1 || !gDisplay) return;
-  delete gDisplay;
-  gDisplay = nullptr;
+  TovSurface* display = Display();
+  if (index != -1 || !display) return;
+  delete display;
+  SetDisplay(nullptr);
 }
 
 void TAppContainer::Finalize() {

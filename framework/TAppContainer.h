@@ -23,8 +23,6 @@ class TAppContainer : public TovObject {
   // Starts SDL, the audio device and TrueType; true on success. A failure is one
   // Error line with SDL's reason.
   bool Initialize();
-  // Starts SDL's timer thread, for code that registers SDL timers; true when it runs.
-  bool StartTimers();
   // Initialize, then the window with the default caption. False, with no window
   // opened, when SDL or TrueType could not start or the mode could not be set.
   bool CreateWindow(int32_t width, int32_t height, int32_t bits, bool fullscreen);

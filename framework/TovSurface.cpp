@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "framework/Pixels.h"
-#include "framework/TAppContainer.h"
 #include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
 #include "framework/TovProcessEnd.h"
@@ -25,7 +23,14 @@ namespace {
 // Lock-key bits (Num Lock, Caps Lock, Mode) ride along on every key event while
 // active; they are not modifiers a player presses, so the record ignores them.
 constexpr uint32_t kLockModifiers = KMOD_NUM | KMOD_CAPS | KMOD_MODE;
+
+// The one window, set by its owner (the application container).
+TovSurface* gDisplay = nullptr;
 }  // namespace
+
+TovSurface* Display() { return gDisplay; }
+
+void SetDisplay(TovSurface* display) { gDisplay = display; }
 
 TovSurface::TovSurface() {
   SDL_ShowCursor(0);
@@ -126,11 +131,16 @@ void TovSurface::ClearOutside(const TovRect& covered) {
     return;
   }
   const uint32_t colour = MapColor(this, ClearColor);
-  // The bands above and below the area at full width, then left and right of it.
-  FillRect(Screen, MakeRect(0, 0, Width, top), colour);
-  FillRect(Screen, MakeRect(0, bottom, Width, Height - bottom), colour);
-  FillRect(Screen, MakeRect(0, top, left, bottom - top), colour);
-  FillRect(Screen, MakeRect(right, top, Width - right, bottom - top), colour);
+  // The bands above and below the area at full width, then left and right of it;
+  // all lie on the screen (clamped above), and SDL skips the empty ones.
+  auto fill = [this, colour](int32_t x, int32_t y, int32_t w, int32_t h) {
+    SDL_Rect band{Sint16(x), Sint16(y), Uint16(w), Uint16(h)};
+    SDL_FillRect(Screen, &band, colour);
+  };
+  fill(0, 0, Width, top);
+  fill(0, bottom, Width, Height - bottom);
+  fill(0, top, left, bottom - top);
+  fill(right, top, Width - right, bottom - top);
 }
 
 void TovSurface::SetClearColor(TovColor color) { ClearColor = color; }
@@ -248,7 +258,7 @@ void TovSurface::PumpEvents() {
       case SDL_MOUSEBUTTONDOWN: RecordButton(Event.button.button, true); break;
       case SDL_MOUSEBUTTONUP: RecordButton(Event.button.button, false); break;
       case SDL_QUIT:
-        if (App && Screen) App->Stop();
+        if (Screen && OnQuitRequest) OnQuitRequest();
         break;
       // The window's contents were lost or covered: the next frame goes out whole.
       case SDL_VIDEOEXPOSE:
@@ -258,7 +268,7 @@ void TovSurface::PumpEvents() {
   }
   if (const int signal = TakeEndSignal()) {
     Logger().LogMessage(std::string("Ending on ") + EndSignalName(signal), TovLogLevel::Note);
-    if (App) App->Stop();
+    if (OnQuitRequest) OnQuitRequest();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/TovFramePacer.h"
@@ -57,6 +58,8 @@ class TovSurface : public TovObject, public TovInputRecord {
   void SetIcon(const std::string& fileName);
   void ShowCursor();
   // Reads SDL's event queue into the input record; released flags last one frame.
+  // The window's close request (while a screen is open) and a request from outside
+  // to end the process are passed on to OnQuitRequest.
   void PumpEvents();
 
   const std::string& Caption() const { return CaptionText; }
@@ -76,7 +79,10 @@ class TovSurface : public TovObject, public TovInputRecord {
   // window (benchmarks measure the frame's own work that way).
   bool PresentChangesOnly = true;
   SDL_Surface* Screen = nullptr;
-
+  // Called when the player or the system asks the program to end; the owner of
+  // the window decides what ending means (the application container stops its
+  // main loop). Nothing is called while it is empty.
+  std::function<void()> OnQuitRequest;
 
  private:
   // Opens Width x Height x Bits (full screen or not); false when SDL refuses.
@@ -100,6 +106,10 @@ class TovSurface : public TovObject, public TovInputRecord {
 // The one display window, or nullptr before CreateWindow and after DestroyWindow
 // (the application container opens and frees it).
 TovSurface* Display();
+// Makes `display` the window Display() returns (nullptr: none). Only the
+// application container calls it, when it opens and when it frees the window;
+// ownership stays with the caller.
+void SetDisplay(TovSurface* display);
 
 // The largest screen the video system offers (its largest full-screen mode, else
 // the desktop), asked once per process; a generous fixed size when it cannot tell.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/Pixels.h"
-#include "framework/TAppContainer.h"
 #include "framework/TovLogger.h"
+#include "framework/TovSurface.h"
 
 namespace {
 // Counts the times SDL_ttf was shut down; a handle opened before the latest

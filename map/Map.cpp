@@ -70,7 +70,6 @@ TMap::TMap(const std::string& mapFile) {
   Panorama.LoadImage(ImagePath() + "panorama.jpg");
   FilterPanel = false;
   MapPoints = TMapPointList(LoadMapPoints());
-  PointCount = static_cast<int32_t>(MapPoints.size());
   MapImage.Position = MakeVector2i(0, kMapTop);
   IndexPoints();
   ArrowLeft.LoadImage(ImagePath() + "arrows.png", kLeft.Normal);
@@ -258,7 +257,7 @@ void TMap::UpdatePanoramaView() {
 
 void TMap::UpdatePictureView() {
   if (OpenedPicture != SelectedPoint) ClosePicture();
-  if (SelectedPoint < 0 || SelectedPoint >= PointCount || size_t(SelectedPoint) >= MapPoints.size()) return;
+  if (SelectedPoint < 0 || size_t(SelectedPoint) >= MapPoints.size()) return;
   TMapPoint& point = *MapPoints[SelectedPoint];
   point.OpenPicture();
   OpenedPicture = SelectedPoint;

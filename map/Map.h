@@ -56,7 +56,6 @@ class TMap {
   TovSprite MapImage;
   TovSprite Panorama;
   int32_t SelectedPoint = 0;
-  int32_t PointCount = 0;
   uint8_t ScrollDivisor = 8;
   TDragNDrop DragHelper;
   // Which grouping the shell's filter strip shows; the map never reads it.

@@ -1,6 +1,7 @@
 // The display window, the input record and the application container.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -133,6 +134,20 @@ TEST_F(InputRecord, QuitRequestStopsTheAppAndNothingRestartsIt) {
   EXPECT_FALSE(App->Run);
   display->Flip();
   EXPECT_FALSE(App->Run);
+}
+
+// A hang-up from the session is noted by its handler and ends the main loop at
+// the next pump, the same way as the window's close button.
+TEST_F(InputRecord, HangUpSignalStopsTheAppAtTheNextPump) {
+  ASSERT_TRUE(App->Run);
+  struct sigaction current {};
+  sigaction(SIGHUP, nullptr, &current);
+  if (current.sa_handler == SIG_IGN) GTEST_SKIP() << "run under nohup: the hang-up stays ignored";
+  std::raise(SIGHUP);
+  EXPECT_TRUE(App->Run) << "the handler only notes the signal";
+  display->Flip();
+  EXPECT_FALSE(App->Run);
+  EXPECT_EQ(CountLogLines("Ending on SIGHUP"), 1);
 }
 
 class DisplayWindow : public WindowTest {};
@@ -400,14 +415,12 @@ TEST_F(Container, ImpossibleModeLogsSurfaceNotAssigned) {
 }  // namespace
 
 namespace {
-// SDL's timer thread wakes every millisecond; an idle game must not pay for it
-// unless something registers SDL timers.
-TEST_F(DisplayWindow, TheTimerThreadRunsOnlyWhenAskedFor) {
+// SDL's timer thread wakes every millisecond; an idle game must not pay for it,
+// and nothing in the game registers SDL timers.
+TEST_F(DisplayWindow, TheTimerThreadStaysOff) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);
   uint32_t before = SDL_GetTicks();
   SDL_Delay(2);
   EXPECT_GT(SDL_GetTicks(), before) << "ticks and delays work without it";
-  EXPECT_TRUE(App->StartTimers());
-  EXPECT_NE(SDL_WasInit(SDL_INIT_TIMER), 0u);
 }
 }  // namespace
