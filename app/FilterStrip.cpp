@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "app/Screen.h"
+#include "app/ShadeBox.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"

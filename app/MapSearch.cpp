@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Screen.h"
+#include "app/ShadeBox.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"

@@ -1,6 +1,6 @@
 #include "app/MenuWidgets.h"
 
-#include "app/Screen.h"
+#include "app/ShadeBox.h"
 #include "app/Run.h"
 #include "appdata/Resources.h"
 #include "framework/TovFocusRing.h"

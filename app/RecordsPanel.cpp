@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/Run.h"
-#include "app/Screen.h"
+#include "app/ShadeBox.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/Screen.h"
+#include "app/TextUser.h"
 #include "appdata/Texts.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovSurface.h"
@@ -50,7 +50,7 @@ void TRun::ReleaseGame() {
 }
 
 void TRun::SetTextsEverywhere() {
-  for (TScreen* screen : Screens) screen->SetTexts();
+  for (TTextUser* screen : Screens) screen->SetTexts();
   BuildPointsLabel();
   ++Shell.LookVersion;
 }

@@ -20,7 +20,7 @@
 #include "framework/TovLayerCache.h"
 #include "games/GameContext.h"
 
-class TScreen;
+class TTextUser;
 
 class TRun {
  public:
@@ -48,8 +48,9 @@ class TRun {
   // game that books points shows them however the player leaves it.
   void RefreshPointsLabel();
 
-  // The program's screens, each registered by its own construction.
-  std::vector<TScreen*> Screens;
+  // What shows texts (the program's screens), each registered by its own
+  // construction; given its texts on every language change.
+  std::vector<TTextUser*> Screens;
   // Declared in the order they are built; destroyed the other way round.
   TProfile Profile;
   TRecords Records;

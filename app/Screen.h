@@ -10,10 +10,11 @@
 #include <cstdint>
 
 #include "app/City.h"
+#include "app/TextUser.h"
 
 class TRun;
 
-class TScreen {
+class TScreen : public TTextUser {
  public:
   explicit TScreen(TRun& run);
   virtual ~TScreen();
@@ -27,7 +28,7 @@ class TScreen {
   // Creates and places the screen's widgets (start-up, positions from the stored size).
   virtual void Load() {}
   // Captions, hints and labels in the current language.
-  virtual void SetTexts() {}
+  void SetTexts() override {}
   // The screen has just become the active one (also the first screen at
   // start-up): what starts afresh with each visit (a keyboard focus, a hint)
   // starts here, not in every frame.
@@ -60,6 +61,3 @@ class TScreen {
   TRun& Run;
 };
 
-// A black box at 75 % opacity from (x1, y1) to (x2, y2), both corners included:
-// the panel behind menus, status bar and labels.
-void DrawShadeBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

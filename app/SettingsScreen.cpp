@@ -1,6 +1,7 @@
 #include "app/SettingsScreen.h"
 
 #include "app/Run.h"
+#include "app/ShadeBox.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
 #include "framework/TAppContainer.h"

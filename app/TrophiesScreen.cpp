@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Run.h"
+#include "app/ShadeBox.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
