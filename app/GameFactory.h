@@ -15,3 +15,5 @@ std::unique_ptr<THostedGame> CreateGame(TActiveGame game);
 void LoadGames();
 // Loads what LoadGames noted, once; false when nothing was pending.
 bool LoadPendingGames();
+// Frees what the games loaded for the run (before the framework shuts down).
+void FreeGames();

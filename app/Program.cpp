@@ -283,6 +283,7 @@ bool TProgram::Running() const { return App && App->Run; }
 
 void TProgram::Shutdown() {
   Shell().RunningGame.reset();
+  FreeGames();
   FreeCityMap();
   FreeFilterStrip();
   FreeObjects();
