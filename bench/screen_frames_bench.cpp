@@ -22,8 +22,12 @@
 #include "framework/TAppContainer.h"
 #include "framework/TovClock.h"
 #include "games/HostedBasicGame.h"
-#include "games/jumpnrun/Game.h"
+#include "games/jumpnrun/HostedJumpAndRun.h"
+// The memory game still declares a random source of its own under the
+// framework's name; hidden here until it takes the framework's.
+#define ClockSeededRandom MemoryClockSeededRandom
 #include "games/memory/Memory.h"
+#undef ClockSeededRandom
 #include "games/quiz/HostedQuiz.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
@@ -54,12 +58,12 @@ void StartGame(TActiveGame game) {
 uint32_t gRunClock = 0;
 
 void StartRun(bool finished) {
-  StartGame(TActiveGame::JumpAndRun);
   gRunClock = 0;
-  TGame::Instance().SetClock([] { return gRunClock; });
-  TGame::Instance().Start();
-  for (int i = 0; i < 300; ++i) gRunClock += 16, TGame::Instance().Update();  // five seconds in
-  if (finished) TGame::Instance().Finish();
+  OverrideTicks([] { return gRunClock; });
+  StartGame(TActiveGame::JumpAndRun);
+  TGame& run = static_cast<THostedJumpAndRun*>(Shell().RunningGame.get())->Game();
+  for (int i = 0; i < 300; ++i) gRunClock += 16, run.Update();  // five seconds in
+  if (finished) run.Finish();
 }
 
 THostedQuiz* RunningQuiz() { return static_cast<THostedQuiz*>(Shell().RunningGame.get()); }

@@ -12,8 +12,13 @@
 #include "games/HostedBasicGame.h"
 #include "games/coins/CoinsGame.h"
 #include "games/jumpnrun/Game.h"
+// The memory game still declares a random source of its own under the
+// framework's name; hidden here until it takes the framework's.
+#define ClockSeededRandom MemoryClockSeededRandom
 #include "games/memory/Memory.h"
+#undef ClockSeededRandom
 #include "map/Map.h"
+#include "support/JumpAndRunInShell.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -134,10 +139,9 @@ class Settled : public ScenarioTest {
   }
   void JumpAndRunPaused() {
     OpenGame(200);
-    TGame::Instance().Paused = false;  // the one game may be left paused by an earlier test
     Key(SDLK_p);
-    for (int frame = 0; frame < 600 && TGame::Instance().Jumping; ++frame) Frames(1);
-    ASSERT_FALSE(TGame::Instance().Jumping) << "the jump never landed";
+    for (int frame = 0; frame < 600 && RunningJumpAndRun().Jumping; ++frame) Frames(1);
+    ASSERT_FALSE(RunningJumpAndRun().Jumping) << "the jump never landed";
   }
 
   // Screens with something that moves by itself.
@@ -169,7 +173,6 @@ class Settled : public ScenarioTest {
   void CoinsRunning() { OpenCoinsRound(); }
   void JumpAndRunRunning() {
     OpenGame(200);
-    TGame::Instance().Paused = false;
   }
 
   uint32_t clock = 5000;
