@@ -66,8 +66,6 @@ class TGame {
   // advances and wraps at the level's animation cycle.
   void AnimationTick();
 
-  const TJumpAndRunLevel& LevelData() const { return *Level; }
-
   int32_t Score = 0;
   int32_t Coins = 0;
   bool Paused = false;
@@ -91,13 +89,14 @@ class TGame {
   void CollectTouchedCoins();
   void HandleInput();
 
+  // Declared before Art, which is made from them.
   TGameContext Context;
   std::shared_ptr<const TJumpAndRunLevel> Level;
   TJumpAndRunCarryOver* CarryOver;
   int32_t ShownFrame;  // the counter the coins show (-1: their first frames as loaded)
 
  public:
-  // The play's sprites (after the level they borrow from).
+  // The play's sprites, borrowing the level's pictures.
   TJumpAndRunArt Art;
 
  private:

@@ -72,14 +72,17 @@ inline std::string ReadBytes(const std::string& path) {
 }
 
 // A play's context: the display's input, the given clock, and a booking that
-// adds to `profile` (the result is never a new best).
-inline TGameContext TestContext(TovSurface* display, TovTickSource clock, TProfile& profile) {
+// adds to `profile` and, when given, keeps each result in `results` (the result
+// is never a new best).
+inline TGameContext TestContext(TovSurface* display, TovTickSource clock, TProfile& profile,
+                                std::vector<TGameResult>* results = nullptr) {
   TGameContext context;
   context.Input = display;
   context.Clock = std::move(clock);
-  context.Book = [&profile](const TGameResult& result) {
+  context.Book = [&profile, results](const TGameResult& result) {
     profile.Points += result.Points;
     if (result.Trophy) profile.Trophies += 1;
+    if (results) results->push_back(result);
     return false;
   };
   return context;
@@ -125,7 +128,7 @@ class JumpAndRunTest : public WindowTest {
     current = play.get();
   }
   TGameContext Context() {
-    return TestContext(display, [this] { return static_cast<uint32_t>(nowUs / 1000); }, booked);
+    return TestContext(display, [this] { return static_cast<uint32_t>(nowUs / 1000); }, booked, &results);
   }
   void LoadAndStart() {
     LoadLevel();
@@ -173,6 +176,7 @@ class JumpAndRunTest : public WindowTest {
   std::unique_ptr<TGame> play;
   TGame* current = nullptr;
   TProfile booked;  // what the plays booked
+  std::vector<TGameResult> results;
   uint64_t nowUs = 1000000, startUs = 1000000;
   uint64_t frames = 0;
 };

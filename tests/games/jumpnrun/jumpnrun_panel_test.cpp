@@ -29,6 +29,12 @@ TEST_P(Ranks, TheEndPanelRanksAndBooksTheRunOnce) {
   EXPECT_TRUE(Game().ResultBooked);
   EXPECT_EQ(booked.Points, 100 + 50 * GetParam().coins);
   EXPECT_EQ(booked.Trophies, GetParam().trophies);
+  // One result, offered to the bests with the run's coins.
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].Game, TRecordGame::JumpAndRun);
+  EXPECT_EQ(results[0].Points, 50 * GetParam().coins);
+  EXPECT_EQ(results[0].Trophy, GetParam().trophies == 1);
+  EXPECT_EQ(results[0].RecordValue, GetParam().coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Ranks,
@@ -60,6 +66,21 @@ TEST_F(JumpAndRunPanelTest, EachCompletedRunIsBookedOnceAndALeftRunNotAtAll) {
   Frames(120);
   EXPECT_EQ(booked.Points, 100) << "a second completed run books again";
   EXPECT_EQ(booked.Trophies, 0);
+}
+
+// The run books as its level end is reached, in the play's Update: a play that
+// is never drawn books all the same.
+TEST_F(JumpAndRunPanelTest, TheLevelEndBooksWithoutAFrameBeingDrawn) {
+  LoadAndStart();
+  for (int frame = 0; frame < 200 && !Game().Finished; ++frame) {
+    Game().Update();
+    nowUs += 1000000 / 60;
+  }
+  ASSERT_TRUE(Game().Finished);
+  EXPECT_TRUE(Game().ResultBooked);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].RecordValue, 1);
+  EXPECT_EQ(booked.Points, 50);
 }
 
 // Whether the pixel is the fixture level's colour darkened by a black panel.

@@ -224,6 +224,26 @@ TEST_F(JumpAndRunPlayTest, StartingAgainAfterACompletedRunResetsEverything) {
   EXPECT_EQ(Game().Coins, 1);
 }
 
+// Plays share the level's pictures but not their places: a second play starts
+// at the beginning while the first is under way, and neither moves the level's.
+TEST_F(JumpAndRunPlayTest, PlaysOnOneLevelMoveOnlyTheirOwnSprites) {
+  LoadAndStart();
+  Frames(40);
+  ASSERT_EQ(Game().Coins, 1);
+  TGame second(Context(), level, nullptr);
+  EXPECT_EQ(Pos(second.Art.Level.Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(second.Art.Figure.Position), Pos({0, 500}));
+  for (auto& o : second.Art.Objects) {
+    EXPECT_TRUE(o->Sprite.Visible);
+    EXPECT_EQ(Pos(o->Sprite.Position), Pos(o->Position));
+    EXPECT_EQ(o->Sprite.Image, Objects()[0]->Sprite.Image) << "one decoded strip";
+  }
+  EXPECT_LT(LevelPicture().Position.x, 0);
+  EXPECT_FALSE(Objects()[0]->Sprite.Visible);
+  EXPECT_EQ(Pos(Level().Level.Position), Pos({0, 0}));
+  for (const auto& entry : Level().Objects) EXPECT_NE(entry.Strip->Image, nullptr);
+}
+
 TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
   LoadAndStart();
   Frames(20);
