@@ -1,5 +1,7 @@
 #include "games/jumpnrun/Game.h"
 
+#include <algorithm>
+
 #include "framework/TovKeys.h"
 #include "games/jumpnrun/JumpRank.h"
 #include "games/jumpnrun/JumpRules.h"
@@ -94,7 +96,7 @@ void TGame::Draw() {
     Panels.DrawNoLevel();
     return;
   }
-  Art.Backdrop.Draw();
+  DrawBackdrop();
   Art.Level.Draw();
   for (auto& object : Art.Objects) object->Sprite.Draw();
   Art.Sign.Draw();
@@ -106,6 +108,33 @@ void TGame::Draw() {
     Panels.DrawHud(Coins, Score);
     if (Paused) Panels.DrawPause();
   }
+}
+
+// The backdrop only where the level picture lets it show: above and below the
+// level's opaque band, and beside the level picture (in a window wider than the
+// level's end). Under the band the level's pixels replace whatever lies there, so
+// the picture is the same as with the whole backdrop drawn, for a third less copying.
+void TGame::DrawBackdrop() {
+  TovSprite& backdrop = Art.Backdrop;
+  const TovRect whole = backdrop.GetClipRect();
+  const TovVector2i at = backdrop.Position;
+  // The band and the level picture's sides in the backdrop's clip coordinates.
+  const int32_t top = std::clamp(Art.Level.Position.y + Level->OpaqueFrom - at.y, 0, whole.h);
+  const int32_t bottom = std::clamp(Art.Level.Position.y + Art.Level.ImageHeight() - at.y, top, whole.h);
+  const int32_t left = std::clamp(Art.Level.Position.x - at.x, 0, whole.w);
+  const int32_t right = std::clamp(Art.Level.Position.x + Art.Level.ImageWidth() - at.x, left, whole.w);
+  const TovRect pieces[] = {{0, 0, whole.w, top},
+                            {0, top, left, bottom - top},
+                            {right, top, whole.w - right, bottom - top},
+                            {0, bottom, whole.w, whole.h - bottom}};
+  for (const TovRect& piece : pieces) {
+    if (piece.w <= 0 || piece.h <= 0) continue;
+    backdrop.SetClipRect({whole.x + piece.x, whole.y + piece.y, piece.w, piece.h});
+    backdrop.Position = {at.x + piece.x, at.y + piece.y};
+    backdrop.Draw();
+  }
+  backdrop.SetClipRect(whole);
+  backdrop.Position = at;
 }
 
 void TGame::StartJump() {

@@ -88,6 +88,7 @@ class TGame {
   bool LevelEndReached() const;
   void CollectTouchedCoins();
   void HandleInput();
+  void DrawBackdrop();
 
   // Declared before Art, which is made from them.
   TGameContext Context;

@@ -53,6 +53,7 @@ void TJumpAndRunLevel::LoadLevelFile() {
     return;
   }
   Level.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  OpaqueFrom = Level.OpaqueRowsFrom();
   Level.SkipTransparentRuns();
   LoadPlayer(DataPath() + file.PlayerImage);
   Backdrop.LoadImage(DataPath() + file.BackdropImage);

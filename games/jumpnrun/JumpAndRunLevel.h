@@ -43,6 +43,9 @@ class TJumpAndRunLevel {
   // Each with the clip rectangle and alpha a play starts from; Figure and Shadow
   // are the two halves of the player sheet.
   TovSprite Level, Backdrop, Figure, Shadow, CoinIcon, Sign;
+  // The level picture's rows from this one down are opaque across its whole
+  // width: whatever lies under them is never seen.
+  int32_t OpaqueFrom = 0;
   std::vector<TObjectEntry> Objects;
   // One decoded picture per strip file, however many objects use it.
   std::vector<std::unique_ptr<TovSprite>> Strips;
