@@ -23,11 +23,7 @@
 #include "framework/TovClock.h"
 #include "games/HostedBasicGame.h"
 #include "games/jumpnrun/HostedJumpAndRun.h"
-// The memory game still declares a random source of its own under the
-// framework's name; hidden here until it takes the framework's.
-#define ClockSeededRandom MemoryClockSeededRandom
 #include "games/memory/Memory.h"
-#undef ClockSeededRandom
 #include "games/quiz/HostedQuiz.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
@@ -51,7 +47,7 @@ TMemory* RunningMemory() {
 
 void StartGame(TActiveGame game) {
   Shell().ActiveGame = game;
-  Shell().RunningGame = CreateGame(game);
+  Shell().RunningGame = CreateGame(game, ShellGameContext());
 }
 
 // The jump'n'run's clock advances a 60th of a second per frame, from the start.

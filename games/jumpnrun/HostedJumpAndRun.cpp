@@ -4,10 +4,9 @@ THostedJumpAndRun::THostedJumpAndRun(const TGameContext& context, std::shared_pt
                                      TJumpAndRunCarryOver& carryOver)
     : Play(context, std::move(level), &carryOver) {}
 
-void THostedJumpAndRun::Frame(const std::function<void()>& between) {
+void THostedJumpAndRun::Frame() {
   Play.Update();
   Play.Draw();
-  if (between) between();
 }
 
 // Paused (the end panel pauses too), only a jump still in the air moves.

@@ -2,7 +2,7 @@
 // player opens the game, with the game's context, the level it loaded once for
 // the whole run, and the carry-over it keeps between plays; the hosted game owns
 // a fresh play (TGame) for as long as the shell keeps it. Each frame is Update,
-// Draw, then the shell's own step. The game paints the whole window itself.
+// then Draw. The game paints the whole window itself.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,7 @@ class THostedJumpAndRun : public THostedGame {
  public:
   THostedJumpAndRun(const TGameContext& context, std::shared_ptr<const TJumpAndRunLevel> level,
                     TJumpAndRunCarryOver& carryOver);
-  void Frame(const std::function<void()>& between) override;
+  void Frame() override;
   bool PaintsWholeWindow() const override { return true; }
   TovRect OpaqueArea() const override { return Play.OpaqueArea(); }
   bool Settled() const override;

@@ -15,11 +15,7 @@
 #include "framework/TAppContainer.h"
 #include "games/HostedBasicGame.h"
 #include "games/jumpnrun/Game.h"
-// The memory game still declares a random source of its own under the
-// framework's name; hidden here until it takes the framework's.
-#define ClockSeededRandom MemoryClockSeededRandom
 #include "games/memory/Memory.h"
-#undef ClockSeededRandom
 #include "games/quiz/HostedQuiz.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"

@@ -12,11 +12,7 @@
 #include "games/HostedBasicGame.h"
 #include "games/coins/CoinsGame.h"
 #include "games/jumpnrun/Game.h"
-// The memory game still declares a random source of its own under the
-// framework's name; hidden here until it takes the framework's.
-#define ClockSeededRandom MemoryClockSeededRandom
 #include "games/memory/Memory.h"
-#undef ClockSeededRandom
 #include "map/Map.h"
 #include "support/JumpAndRunInShell.h"
 #include "support/Scenario.h"
