@@ -8,13 +8,17 @@
 
 namespace {
 bool gLevelPending = false;
+// The jump'n'run's level, loaded once for the run, and what one play leaves to the next.
+std::shared_ptr<const TJumpAndRunLevel> gJumpAndRunLevel;
+TJumpAndRunCarryOver gJumpAndRunCarryOver;
 }  // namespace
 
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context) {
   LoadPendingGames();
   switch (game) {
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>(context));
-    case TActiveGame::JumpAndRun: return std::make_unique<THostedJumpAndRun>();
+    case TActiveGame::JumpAndRun:
+      return std::make_unique<THostedJumpAndRun>(context, gJumpAndRunLevel, gJumpAndRunCarryOver);
     case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>(context);
     case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(context), context);
     case TActiveGame::NoGame: return nullptr;
@@ -22,11 +26,19 @@ std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& co
   return nullptr;
 }
 
-void LoadGames() { gLevelPending = true; }
+void LoadGames() {
+  gLevelPending = true;
+  gJumpAndRunCarryOver = {};
+}
 
 bool LoadPendingGames() {
   if (!gLevelPending) return false;
   gLevelPending = false;
-  LoadJumpAndRunLevel();
+  gJumpAndRunLevel = TJumpAndRunLevel::Load();
   return true;
+}
+
+void FreeGames() {
+  gJumpAndRunLevel.reset();
+  gLevelPending = false;
 }

@@ -17,3 +17,5 @@ std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& co
 void LoadGames();
 // Loads what LoadGames noted, once; false when nothing was pending.
 bool LoadPendingGames();
+// Frees what the games loaded for the run (before the framework shuts down).
+void FreeGames();

@@ -293,6 +293,7 @@ bool TProgram::Running() const { return App && App->Run; }
 
 void TProgram::Shutdown() {
   Run.ReleaseGame();
+  FreeGames();
   Run.City.Free();
 }
 

@@ -22,7 +22,7 @@
 #include "framework/TAppContainer.h"
 #include "framework/TovClock.h"
 #include "games/HostedBasicGame.h"
-#include "games/jumpnrun/Game.h"
+#include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/memory/Memory.h"
 #include "games/quiz/HostedQuiz.h"
 #include "map/CategorySwitches.h"
@@ -54,12 +54,12 @@ void StartGame(TActiveGame game) {
 uint32_t gRunClock = 0;
 
 void StartRun(bool finished) {
-  StartGame(TActiveGame::JumpAndRun);
   gRunClock = 0;
-  TGame::Instance().SetClock([] { return gRunClock; });
-  TGame::Instance().Start();
-  for (int i = 0; i < 300; ++i) gRunClock += 16, TGame::Instance().Update();  // five seconds in
-  if (finished) TGame::Instance().Finish();
+  OverrideTicks([] { return gRunClock; });
+  StartGame(TActiveGame::JumpAndRun);
+  TGame& run = static_cast<THostedJumpAndRun*>(Shell().RunningGame.get())->Game();
+  for (int i = 0; i < 300; ++i) gRunClock += 16, run.Update();  // five seconds in
+  if (finished) run.Finish();
 }
 
 THostedQuiz* RunningQuiz() { return static_cast<THostedQuiz*>(Shell().RunningGame.get()); }

@@ -112,6 +112,18 @@ TovRect TovSprite::OpaqueArea() const {
                   int32_t(bottom - top));
 }
 
+int32_t TovSprite::OpaqueRowsFrom() const {
+  if (!Image) return 0;
+  const SDL_PixelFormat* format = Image->format;
+  if (Image->flags & SDL_SRCCOLORKEY) return Image->h;
+  if (format->Amask == 0) return 0;
+  int32_t row = Image->h;
+  for (; row > 0; --row)
+    for (int32_t x = 0; x < Image->w; ++x)
+      if ((GetPixel(Image, x, row - 1) & format->Amask) != format->Amask) return row;
+  return row;
+}
+
 void TovSprite::SkipTransparentRuns() {
   if (Image && Image->format->Amask) SDL_SetAlpha(Image, SDL_SRCALPHA | SDL_RLEACCEL, Alpha);
 }

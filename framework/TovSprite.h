@@ -49,6 +49,11 @@ class TovSprite : public TovObject {
   // the clip rectangle of a visible image, fully opaque, without alpha channel
   // or colour key; empty otherwise.
   TovRect OpaqueArea() const;
+  // The first row from which every row of the image is opaque across its whole
+  // width (0 for an image without alpha channel or colour key, ImageHeight when
+  // its last row is not, or without an image). Reads every pixel it vouches for:
+  // meant for loading, before SkipTransparentRuns.
+  int32_t OpaqueRowsFrom() const;
   // A picture with an alpha channel is kept run-length encoded: its fully
   // transparent runs cost nothing to draw and its opaque runs are copied.
   void SkipTransparentRuns();

@@ -1,228 +1,48 @@
 #include "games/jumpnrun/Game.h"
 
 #include <algorithm>
-#include <map>
 
-#include "appdata/Profile.h"
-#include "appdata/Records.h"
-#include "appdata/Resources.h"
-#include "framework/Pixels.h"
 #include "framework/TovKeys.h"
-#include "framework/TovLogger.h"
-#include "framework/TovSurface.h"
-#include "games/NewBest.h"
-#include "games/jumpnrun/LevelFile.h"
-#include "games/jumpnrun/Player.h"
-#include "games/jumpnrun/Ticks.h"
+#include "games/jumpnrun/JumpRank.h"
+#include "games/jumpnrun/JumpRules.h"
+
+using namespace JumpRules;
 
 namespace {
-constexpr TovColor kWhite{255, 255, 255};
-constexpr TovColor kBlack{0, 0, 0};
-// The figure's start line and the level end: fixed for an 800 x 600 layout.
-constexpr TovVector2i kFigureStart{0, 500};
-constexpr int32_t kLevelEndX = 800;
-// The shell's header with its back button: clicks there never jump.
-constexpr int32_t kHeaderBottom = 80;
-constexpr int32_t kPointsPerCoin = 50;
-// Fixed places of the end panel and its lines.
-constexpr int32_t kResultLeft = 160, kResultTop = 120, kResultRight = 640, kResultBottom = 480;
-constexpr int32_t kResultTextX = 165, kResultFirstLineY = 125, kResultLineStep = 20;
-constexpr uint8_t kHudAlpha = 160, kResultAlpha = 192;
-// Rank thresholds in points: more than these earns the rank.
-constexpr int32_t kPathfinder = 750, kColumbus = 1000, kTracker = 1250;
+// A play needs a level to draw from: without one it plays an empty level.
+std::shared_ptr<const TJumpAndRunLevel> OrEmpty(std::shared_ptr<const TJumpAndRunLevel> level) {
+  return level ? std::move(level) : std::make_shared<const TJumpAndRunLevel>();
+}
 
-// The pause sign: a dark box across the middle of the field, its own font line
-// after the panel's two and the end panel's four.
-constexpr int32_t kPauseCentreX = 400, kPauseTop = 280;
-constexpr size_t kPauseLine = 6;
-const char* const kPauseText = "Pause – weiter mit P";
-
-const char* const kNoLevelText = "Das Level konnte nicht geladen werden.";
-
-int64_t GreatestCommonDivisor(int64_t a, int64_t b) { return b == 0 ? a : GreatestCommonDivisor(b, a % b); }
-
-// The least common multiple of the cycle so far and one more frame count; past the
-// limit the cycle stays at the limit (an object then restarts early once per
-// limit's worth of frames, hours of play).
-int32_t CommonCycle(int32_t cycle, int32_t frames) {
-  const int64_t multiple = int64_t(cycle) / GreatestCommonDivisor(cycle, frames) * frames;
-  return static_cast<int32_t>(std::min<int64_t>(multiple, TGame::kAnimationCycleLimit));
+const TJumpAndRunCarryOver& CarriedOrFresh(const TJumpAndRunCarryOver* carryOver) {
+  static const TJumpAndRunCarryOver fresh;
+  return carryOver ? *carryOver : fresh;
 }
 }  // namespace
 
-TGame& TGame::Instance() {
-  // Never destroyed: its pictures and font must not be freed after SDL and
-  // SDL_ttf have shut down.
-  static TGame* game = new TGame;
-  return *game;
-}
+TGame::TGame(const TGameContext& context, std::shared_ptr<const TJumpAndRunLevel> level,
+             TJumpAndRunCarryOver* carryOver)
+    : Paused(CarriedOrFresh(carryOver).Paused),
+      HalfStep(CarriedOrFresh(carryOver).HalfStep),
+      AnimationFrame(CarriedOrFresh(carryOver).AnimationFrame),
+      Context(context),
+      Level(OrEmpty(std::move(level))),
+      CarryOver(carryOver),
+      ShownFrame(CarriedOrFresh(carryOver).ShownFrame),
+      Art(*Level, ShownFrame),
+      Clock(Context.Clock) {}
 
-bool TGame::HasLevel() const { return Level->Image != nullptr; }
+// A finished run leaves no pause behind.
+TGame::~TGame() {
+  if (CarryOver) *CarryOver = {Paused && !Finished, HalfStep, AnimationFrame, ShownFrame};
+}
 
 TovRect TGame::OpaqueArea() const {
   if (!HasLevel()) return {0, 0, 0, 0};
-  return Backdrop->OpaqueArea();
+  return Art.Backdrop.OpaqueArea();
 }
 
-void TGame::Unload() {
-  ObjectCount = 0;
-  AnimationCycle = 1;
-  Objects.clear();
-  Level = std::make_unique<TovSprite>();
-  Backdrop = std::make_unique<TovSprite>();
-  CoinIcon = std::make_unique<TovSprite>();
-  Sign = std::make_unique<TovSprite>();
-  LineFonts.clear();
-  Font = std::make_unique<TovTrueTypeFont>();
-  TPlayer::Instance().Unload();
-}
-
-void TGame::LoadLevel() {
-  Unload();
-  LoadLevelFile();
-  CoinIcon->LoadImage(DataPath() + "coin.png", {0, 0, 30, 30});
-  CoinIcon->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-  CoinIcon->Position = {HudArea.x + 10, HudArea.y + 10};
-  LoadFontAndSign();
-}
-
-void TGame::LoadLevelFile() {
-  const std::string path = ExecutableDirectory() + DataPath() + "level.xml";
-  TLevelFile file;
-  if (!file.Read(path)) return;
-  // Without its picture the level cannot be played; it then counts as missing.
-  const std::string levelPicture = DataPath() + file.LevelImage;
-  if (!FileExists(ExecutableDirectory() + levelPicture)) {
-    Logger().LogMessage("Level file " + path + " not used: level picture " + file.LevelImage +
-                            " not found",
-                        TovLogLevel::Error);
-    return;
-  }
-  if (!Level->LoadImage(levelPicture)) {
-    Logger().LogMessage("Level file " + path + " not used: level picture " + file.LevelImage +
-                            " cannot be read",
-                        TovLogLevel::Error);
-    Level = std::make_unique<TovSprite>();
-    return;
-  }
-  Level->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-  Level->SkipTransparentRuns();
-  Level->Position = {0, 0};
-
-  TPlayer& player = TPlayer::Instance();
-  player.Figure->LoadImage(DataPath() + file.PlayerImage);
-  const int32_t sheetWidth = player.Figure->ImageWidth(), sheetHeight = player.Figure->ImageHeight();
-  player.Figure->SetClipRect({0, 0, sheetWidth / 2, sheetHeight});
-  player.Figure->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-  player.Shadow->LoadImage(DataPath() + file.PlayerImage);
-  player.Shadow->SetClipRect({sheetWidth / 2, 0, sheetWidth / 2, sheetWidth / 2});
-  player.Shadow->SetColorKey(kWhite);
-  player.Shadow->ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
-  player.Shadow->Alpha = 128;
-
-  Backdrop->LoadImage(DataPath() + file.BackdropImage);
-  Backdrop->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-  Backdrop->Position = {0, 0};
-
-  LoadObjects(file, path);
-}
-
-void TGame::LoadObjects(const TLevelFile& file, const std::string& path) {
-  // Objects with the same picture strip borrow the first one's decoded image
-  // (the first object owns it and is freed first, while nothing draws).
-  std::map<std::string, const TovSprite*> strips;
-  AnimationCycle = 1;
-  for (size_t i = 0; i < file.Objects.size(); ++i) {
-    const TLevelObjectEntry& entry = file.Objects[i];
-    auto object = std::make_unique<TGameObject>();
-    auto strip = strips.find(entry.Image);
-    if (strip != strips.end()) {
-      object->Sprite.ShareImage(*strip->second);
-    } else {
-      object->Sprite.LoadImage(DataPath() + entry.Image);
-      object->Sprite.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-      if (object->Sprite.Image) strips[entry.Image] = &object->Sprite;
-    }
-    // A strip narrower than its frame count has frames of no pixels: the object
-    // would be an invisible coin.
-    if (object->Sprite.Image && entry.Frames > object->Sprite.ImageWidth()) {
-      Logger().LogMessage("Level file " + path + ": object " + std::to_string(i + 1) + " (" +
-                              entry.Image + ") skipped: " + std::to_string(entry.Frames) +
-                              " frames in a strip " + std::to_string(object->Sprite.ImageWidth()) +
-                              " pixels wide",
-                          TovLogLevel::Error);
-      if (strip == strips.end()) strips.erase(entry.Image);
-      continue;
-    }
-    object->Kind = entry.Kind;
-    object->Position = {entry.X, entry.Y};
-    AnimationCycle = CommonCycle(AnimationCycle, entry.Frames);
-    const int32_t frameSize = object->Sprite.ImageWidth() / entry.Frames;
-    object->Sprite.SetClipRect({0, 0, frameSize, object->Sprite.ImageHeight()});
-    object->FrameCount = entry.Frames;
-    object->FrameWidth = object->FrameHeight = frameSize;
-    object->Sprite.Position = object->Position;
-    Objects.push_back(std::move(object));
-  }
-  ObjectCount = static_cast<int32_t>(Objects.size());
-}
-
-void TGame::LoadFontAndSign() {
-  Font->LoadFont(DefaultFontFile(), 15);
-  Font->SetRenderQuality(TovRenderQuality::Blended);
-  Font->SetEncoding(TovTextEncoding::Utf8);
-  Font->SetStyle(TovFontStyle::Bold);
-  Font->SetColor(kWhite);
-  Sign->LoadImage(ImagePath() + "sign.png");
-  Sign->ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-  Sign->Position = {20, 420};
-}
-
-TovTrueTypeFont& TGame::LineFont(size_t line) {
-  while (LineFonts.size() <= line) {
-    auto font = std::make_unique<TovTrueTypeFont>();
-    font->ShareFont(*Font);
-    font->SetRenderQuality(TovRenderQuality::Blended);
-    font->SetEncoding(TovTextEncoding::Utf8);
-    font->SetStyle(TovFontStyle::Bold);
-    font->SetColor(kWhite);
-    LineFonts.push_back(std::move(font));
-  }
-  return *LineFonts[line];
-}
-
-void TGame::Start() {
-  ResultBooked = false;
-  NewBest = false;
-  TPlayer& player = TPlayer::Instance();
-  // A jump left in the air when the player last left the game lands first, as
-  // it would have while the player was away.
-  for (int tick = 0; Jumping && tick < 200; ++tick) JumpTick();
-  player.Figure->Position = kFigureStart;
-  player.Shadow->Position = kFigureStart;
-  for (auto& object : Objects) {
-    object->Sprite.Position = object->Position;
-    object->Sprite.Visible = true;
-  }
-  Level->Position = {0, 0};
-  JumpHeight = 0;
-  Score = 0;
-  Coins = 0;
-  if (Finished) {
-    Finished = false;
-    Paused = false;
-  }
-  Clock.Rebase();
-}
-
-void TGame::Finish() {
-  Finished = true;
-  Paused = true;
-}
-
-bool TGame::LevelEndReached() const {
-  return kLevelEndX - Level->ImageWidth() >= Level->Position.x;
-}
+bool TGame::LevelEndReached() const { return kLevelEndX - Art.Level.ImageWidth() >= Art.Level.Position.x; }
 
 void TGame::Update() {
   if (!HasLevel()) return;
@@ -241,10 +61,19 @@ void TGame::Update() {
   HandleInput();
 }
 
+// The one place a run's result is booked: Update reaches the level end in every
+// later frame too, but a play books once.
+void TGame::Finish() {
+  Finished = true;
+  Paused = true;
+  if (ResultBooked) return;
+  ResultBooked = true;
+  NewBest = Context.BookResult({TRecordGame::JumpAndRun, Score, EarnsTrophy(Score), Coins});
+}
+
 void TGame::CollectTouchedCoins() {
-  const TovSprite& figure = *TPlayer::Instance().Figure;
-  for (auto& object : Objects) {
-    if (!SpritesCollide(figure, object->Sprite)) continue;
+  for (auto& object : Art.Objects) {
+    if (!SpritesCollide(Art.Figure, object->Sprite)) continue;
     Coins += 1;
     Score += kPointsPerCoin;
     object->Sprite.Visible = false;
@@ -252,95 +81,105 @@ void TGame::CollectTouchedCoins() {
 }
 
 void TGame::HandleInput() {
-  const TovSurface* display = Display();
-  if (!display) return;
+  const TovInputRecord* input = Context.Input;
+  if (!input) return;
   if (!Paused) {
-    if (display->KeyHeld[TovKey::Space] && !Jumping) StartJump();
-    const bool buttonHeld =
-        display->MouseHeld[TovMouseButton::Left] || display->MouseHeld[TovMouseButton::Right];
-    if (buttonHeld && display->Cursor.y > kHeaderBottom && !Jumping) StartJump();
+    if (input->KeyHeld[TovKey::Space] && !Jumping) StartJump();
+    const bool buttonHeld = input->MouseHeld[TovMouseButton::Left] || input->MouseHeld[TovMouseButton::Right];
+    if (buttonHeld && input->Cursor.y > kHeaderBottom && !Jumping) StartJump();
   }
-  if (!Finished && display->KeyReleased[TovKey::P]) Paused = !Paused;
+  if (!Finished && input->KeyReleased[TovKey::P]) Paused = !Paused;
 }
 
 void TGame::Draw() {
   if (!HasLevel()) {
-    DrawNoLevel();
+    Panels.DrawNoLevel();
     return;
   }
-  Backdrop->Draw();
-  Level->Draw();
-  for (auto& object : Objects) object->Sprite.Draw();
-  Sign->Draw();
-  TPlayer& player = TPlayer::Instance();
-  player.Shadow->Draw();
-  player.Figure->Draw();
+  DrawBackdrop();
+  Art.Level.Draw();
+  for (auto& object : Art.Objects) object->Sprite.Draw();
+  Art.Sign.Draw();
+  Art.Shadow.Draw();
+  Art.Figure.Draw();
   if (Finished) {
-    DrawResult();
+    Panels.DrawResult(Coins, Score, NewBest);
   } else {
-    DrawHud();
-    if (Paused) DrawPauseSign();
+    Panels.DrawHud(Coins, Score);
+    if (Paused) Panels.DrawPause();
   }
 }
 
-// The same sign as the coin collector's, in the middle of the 800 x 600 field.
-void TGame::DrawPauseSign() {
-  static const std::string text = kPauseText;  // made once: a frame allocates nothing
-  TovTrueTypeFont& line = LineFont(kPauseLine);
-  const int32_t width = line.MeasureWidth(text);
-  DrawScreenBox(kPauseCentreX - width / 2 - 20, kPauseTop, kPauseCentreX + width / 2 + 20, kPauseTop + 40, kBlack,
-                kResultAlpha);
-  line.DrawText({kPauseCentreX - width / 2, kPauseTop + 10}, text, TovAlign::None, TovAlign::None);
+// The backdrop only where the level picture lets it show: above and below the
+// level's opaque band, and beside the level picture (in a window wider than the
+// level's end). Under the band the level's pixels replace whatever lies there, so
+// the picture is the same as with the whole backdrop drawn, for a third less copying.
+void TGame::DrawBackdrop() {
+  TovSprite& backdrop = Art.Backdrop;
+  const TovRect whole = backdrop.GetClipRect();
+  const TovVector2i at = backdrop.Position;
+  // The band and the level picture's sides in the backdrop's clip coordinates.
+  const int32_t top = std::clamp(Art.Level.Position.y + Level->OpaqueFrom - at.y, 0, whole.h);
+  const int32_t bottom = std::clamp(Art.Level.Position.y + Art.Level.ImageHeight() - at.y, top, whole.h);
+  const int32_t left = std::clamp(Art.Level.Position.x - at.x, 0, whole.w);
+  const int32_t right = std::clamp(Art.Level.Position.x + Art.Level.ImageWidth() - at.x, left, whole.w);
+  const TovRect pieces[] = {{0, 0, whole.w, top},
+                            {0, top, left, bottom - top},
+                            {right, top, whole.w - right, bottom - top},
+                            {0, bottom, whole.w, whole.h - bottom}};
+  for (const TovRect& piece : pieces) {
+    if (piece.w <= 0 || piece.h <= 0) continue;
+    backdrop.SetClipRect({whole.x + piece.x, whole.y + piece.y, piece.w, piece.h});
+    backdrop.Position = {at.x + piece.x, at.y + piece.y};
+    backdrop.Draw();
+  }
+  backdrop.SetClipRect(whole);
+  backdrop.Position = at;
 }
 
-void TGame::DrawNoLevel() {
-  const TovSurface* display = Display();
-  if (!display) return;
-  FillScreenRect({0, 0, display->GetWidth(), display->GetHeight()}, {46, 52, 64});
-  TovTrueTypeFont& line = LineFont(0);
-  line.DrawText({0, 0}, kNoLevelText, TovAlign::Center, TovAlign::Center);
+void TGame::StartJump() {
+  Jumping = true;
+  Rising = true;
 }
 
-void TGame::DrawHud() {
-  DrawScreenBox(HudArea.x, HudArea.y, HudArea.x + HudArea.w, HudArea.y + HudArea.h, kBlack,
-                kHudAlpha);
-  CoinIcon->Draw();
-  LineFont(0).DrawText({HudArea.x + 10 + 30 + 5, HudArea.y + 10 + 5}, "x " + std::to_string(Coins),
-                       TovAlign::None, TovAlign::None);
-  LineFont(1).DrawText({HudArea.x + 10, HudArea.y + 10 + 30 + 5},
-                       "Punkte: " + std::to_string(Score), TovAlign::None, TovAlign::None);
+void TGame::JumpTick() {
+  if (!Jumping) return;
+  if (JumpHeight <= 0 && Falling) {
+    Rising = Falling = Jumping = false;
+    return;
+  }
+  if (JumpHeight >= kJumpTop) {
+    Rising = false;
+    Falling = true;
+  }
+  if (JumpHeight < kJumpTop && Rising) {
+    JumpStep = JumpStepFor(JumpHeight, JumpStep);
+    JumpHeight += JumpStep;
+    Art.Figure.Move({0, -JumpStep});
+  } else if (Falling) {
+    JumpStep = JumpStepFor(JumpHeight, JumpStep);
+    JumpHeight -= JumpStep;
+    Art.Figure.Move({0, JumpStep});
+  }
 }
 
-void TGame::DrawResult() {
-  DrawScreenBox(kResultLeft, kResultTop, kResultRight, kResultBottom, kBlack, kResultAlpha);
-  const std::string lines[] = {"Glueckwunsch. Level gemeistert.",
-                               "Münzen gesammelt: " + std::to_string(Coins),
-                               "Punkte: " + std::to_string(Score), RankLine(Score)};
-  for (size_t i = 0; i < 4; ++i)
-    LineFont(2 + i).DrawText({kResultTextX, kResultFirstLineY + kResultLineStep * static_cast<int32_t>(i)},
-                             lines[i], TovAlign::None, TovAlign::None);
-  BookResult();
-  if (!NewBest) return;
-  const bool fresh = LineFonts.size() <= 6;  // coloured once: a new colour renders again
-  TovTrueTypeFont& line = LineFont(6);
-  if (fresh) line.SetColor(kNewBestColor);
-  line.DrawText({kResultTextX, kResultFirstLineY + kResultLineStep * 4}, kNewBestLine, TovAlign::None,
-                TovAlign::None);
+void TGame::ScrollTick() {
+  if (Paused || !HasLevel()) return;
+  HalfStep = !HalfStep;
+  Art.Level.Position.x -= kScrollStep;
+  for (auto& object : Art.Objects) object->Sprite.Move({-kScrollStep, 0});
+  if (HalfStep) {
+    Art.Figure.Move({1, 0});
+    Art.Shadow.Move({1, 0});
+  }
 }
 
-void TGame::BookResult() {
-  if (ResultBooked) return;
-  if (EarnsTrophy(Score)) Profile().Trophies += 1;
-  Profile().Points += Score;
-  NewBest = Records().Offer(TRecordGame::JumpAndRun, Coins);
-  ResultBooked = true;
+// Each object shows the shared counter modulo its own frame count, so one
+// object's longer or shorter strip changes only its own animation.
+void TGame::AnimationTick() {
+  if (Paused || !HasLevel() || Art.Objects.empty()) return;
+  Art.ShowFrame(AnimationFrame);
+  ShownFrame = AnimationFrame;
+  AnimationFrame += 1;
+  if (AnimationFrame >= Level->AnimationCycle) AnimationFrame = 0;
 }
-
-std::string RankLine(int32_t score) {
-  if (score > kTracker) return "Ihr Rang: Fährtenleser";
-  if (score > kColumbus) return "Ihr Rang: Kolumbus";
-  if (score > kPathfinder) return "Ihr Rang: Pfadfinder";
-  return "Sie haben leider keine Trophäe erspielt.";
-}
-
-bool EarnsTrophy(int32_t score) { return score > kPathfinder; }

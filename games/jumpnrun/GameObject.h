@@ -1,5 +1,5 @@
-// One collectible object of the jump'n'run's level (a coin): its picture strip of
-// square animation frames and the start position it returns to at every run.
+// One collectible object of a jump'n'run play (a coin): its sprite, borrowing the
+// level's picture strip of square animation frames, and its start position.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,6 @@ class TGameObject {
   int32_t FrameWidth = 0;
   int32_t FrameHeight = 0;
   TovSprite Sprite;
-  // Top-left corner in level coordinates, restored at every Start.
+  // Top-left corner in level coordinates: where the sprite starts a run.
   TovVector2i Position{0, 0};
 };

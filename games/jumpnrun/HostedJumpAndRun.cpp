@@ -1,23 +1,13 @@
 #include "games/jumpnrun/HostedJumpAndRun.h"
 
-#include "games/jumpnrun/Game.h"
-
-THostedJumpAndRun::THostedJumpAndRun() { TGame::Instance().Start(); }
+THostedJumpAndRun::THostedJumpAndRun(const TGameContext& context, std::shared_ptr<const TJumpAndRunLevel> level,
+                                     TJumpAndRunCarryOver& carryOver)
+    : Play(context, std::move(level), &carryOver) {}
 
 void THostedJumpAndRun::Frame() {
-  TGame& game = TGame::Instance();
-  game.Update();
-  game.Draw();
+  Play.Update();
+  Play.Draw();
 }
 
 // Paused (the end panel pauses too), only a jump still in the air moves.
-bool THostedJumpAndRun::Settled() const {
-  const TGame& game = TGame::Instance();
-  return game.Paused && !game.Jumping;
-}
-
-TovRect THostedJumpAndRun::OpaqueArea() const { return TGame::Instance().OpaqueArea(); }
-
-bool THostedJumpAndRun::ShowsResult() const { return TGame::Instance().Finished; }
-
-void LoadJumpAndRunLevel() { TGame::Instance().LoadLevel(); }
+bool THostedJumpAndRun::Settled() const { return Play.Paused && !Play.Jumping; }

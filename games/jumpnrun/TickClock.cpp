@@ -1,8 +1,6 @@
 #include "games/jumpnrun/TickClock.h"
 
-#include <memory>
-
-#include "framework/TovTimer.h"
+#include <utility>
 
 namespace {
 // Whether time `a` lies at or before `b` on the wrapping counter.
@@ -14,14 +12,10 @@ void Bound(uint32_t& next, uint32_t now) {
 }
 }  // namespace
 
-TTickClock::TTickClock() {
-  auto timer = std::make_shared<TovTimer>();
-  timer->Start();
-  SetSource([timer] { return static_cast<uint32_t>(timer->GetTicks()); });
-}
+TTickClock::TTickClock(Source source) { SetSource(std::move(source)); }
 
 void TTickClock::SetSource(Source source) {
-  Now = std::move(source);
+  Now = source ? std::move(source) : Source(TovTicks);
   Rebase();
 }
 

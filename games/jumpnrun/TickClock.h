@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/TovClock.h"
+
 enum class TTickKind { Jump, Scroll };
 
 class TTickClock {
  public:
   // Milliseconds on a free-running 32-bit counter (wrapping is fine).
-  using Source = std::function<uint32_t()>;
+  using Source = TovTickSource;
 
   static constexpr uint32_t JumpInterval = 12;
   static constexpr uint32_t ScrollInterval = 15;  // the scroll and the animation tick
@@ -20,9 +22,10 @@ class TTickClock {
   // dragged) the time beyond it is dropped instead of rushed through in one frame.
   static constexpr uint32_t MaxCatchUp = 200;
 
-  // Starts on the framework's millisecond counter (SDL's tick count).
-  TTickClock();
-  // A test's own clock; re-bases.
+  // Starts on the source; without one, on the framework's millisecond counter
+  // (TovTicks).
+  explicit TTickClock(Source source = {});
+  // Another source; re-bases.
   void SetSource(Source source);
   // The next ticks fall one interval from now.
   void Rebase();

@@ -1,11 +1,11 @@
 // Fuzz target: any bytes as the jump'n'run's level.xml, read by the level file and
-// then loaded by the game into sprites (in a real window under SDL's dummy video
+// then loaded as the game's level into sprites (in a real window under SDL's dummy video
 // driver), with stand-ins for the level's pictures beside the file.
 #include <cstdlib>
 
 #include "FuzzTree.h"
 #include "framework/TovImageCache.h"
-#include "games/jumpnrun/Game.h"
+#include "games/jumpnrun/JumpAndRunLevel.h"
 #include "games/jumpnrun/LevelFile.h"
 
 namespace {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else if (!file.Objects.empty() || !file.LevelImage.empty()) {
     std::abort();
   }
-  TGame::Instance().LoadLevel();
+  TJumpAndRunLevel::Load();
   // The picture cache keeps copies for the next start-up; the framework frees them
   // when it shuts down, which a fuzz process never does.
   TovImageCache::Clear();

@@ -49,12 +49,14 @@ void PrintTo(const Trap& t, std::ostream* os) { *os << t.name; }
 class Traps : public JumpAndRunTest, public ::testing::WithParamInterface<Trap> {
  public:
   using JumpAndRunTest::Game;
+  using JumpAndRunTest::Level;
   using JumpAndRunTest::LoadAndStart;
+  using JumpAndRunTest::Objects;
   using JumpAndRunTest::tree;
   std::vector<TQuizData> Quiz() { return ReadQuizFile(tree->DataDir() + "quiz.xml"); }
   std::vector<int> ObjectXs() {
     std::vector<int> xs;
-    for (auto& o : Game().Objects) xs.push_back(o->Position.x);
+    for (auto& o : Objects()) xs.push_back(o->Position.x);
     return xs;
   }
 };
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Trap{"LevelSkipsAnElementThatIsNoObject", "level.xml",
              Level(Coin("100", "4") + R"(<note text="Brunnen hier"/>)" + Coin("300", "4")),
              [](Traps& t) {
-               t.Game().LoadLevel();
+               t.LoadAndStart();
                EXPECT_EQ(t.ObjectXs(), (std::vector<int>{100, 300}));
                EXPECT_EQ(LogLines(TovLogLevel::Error), 0) << ReadLog();
                EXPECT_EQ(CountLogLines("level.xml: element 2 <note> is not an object; skipped"), 1) << ReadLog();
@@ -84,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
              Level(Coin("100", "4") + Coin("300", "2", "m\xC3\xBCnzen.png") + Coin("500", "3")),
              [](Traps& t) {
                t.LoadAndStart();
-               ASSERT_EQ(t.Game().ObjectCount, 3) << ReadLog();
-               EXPECT_EQ(t.Game().AnimationCycle, 12);
+               ASSERT_EQ(t.Objects().size(), 3u) << ReadLog();
+               EXPECT_EQ(t.Level().AnimationCycle, 12);
                std::vector<std::vector<int>> seen(3);
                for (int tick = 0; tick < 12; ++tick) {
-                 AnimationTick();
+                 t.Game().AnimationTick();
                  for (size_t i = 0; i < 3; ++i) {
-                   const TGameObject& o = *t.Game().Objects[i];
+                   const TGameObject& o = *t.Objects()[i];
                    const int x = o.Sprite.GetClipRect().x;
                    EXPECT_LT(x, o.Sprite.ImageWidth()) << "object " << i << " shows a frame inside its strip";
                    if (std::find(seen[i].begin(), seen[i].end(), x) == seen[i].end()) seen[i].push_back(x);
@@ -102,23 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Trap{"LevelNumbersWithBlanksAroundThemAsInMapXml", "level.xml", Level(Coin(" 420", "4 ")),
              [](Traps& t) {
-               t.Game().LoadLevel();
+               t.LoadAndStart();
                EXPECT_EQ(t.ObjectXs(), (std::vector<int>{420})) << ReadLog();
-               EXPECT_EQ(t.Game().Objects[0]->FrameCount, 4);
+               EXPECT_EQ(t.Objects()[0]->FrameCount, 4);
              }},
         Trap{"LevelRefusesMoreFramesThanTheStripHasPixels", "level.xml",
              Level(Coin("100", "4") + Coin("300", "121") + Coin("500", "120")),
              [](Traps& t) {
-               t.Game().LoadLevel();
+               t.LoadAndStart();
                EXPECT_EQ(t.ObjectXs(), (std::vector<int>{100, 500})) << "a 120-pixel strip has at most 120 frames";
                EXPECT_EQ(LogLines(TovLogLevel::Error), 1) << ReadLog();
                EXPECT_EQ(CountLogLines("level.xml: object 2 (coins.png) skipped: 121 frames"), 1) << ReadLog();
              }},
         Trap{"LevelPictureNamedInUtf8IsFound", "level.xml", Level(Coin("100", "2", "m\xC3\xBCnzen.png")),
              [](Traps& t) {
-               t.Game().LoadLevel();
-               ASSERT_EQ(t.Game().ObjectCount, 1);
-               EXPECT_EQ(t.Game().Objects[0]->Sprite.ImageWidth(), 60) << ReadLog();
+               t.LoadAndStart();
+               ASSERT_EQ(t.Objects().size(), 1u);
+               EXPECT_EQ(t.Objects()[0]->Sprite.ImageWidth(), 60) << ReadLog();
                EXPECT_EQ(LogLines(TovLogLevel::Error), 0) << ReadLog();
              }},
         Trap{"CoinsCollectorShowsThePlayerPictureLevelXmlNames", "level.xml",

@@ -21,7 +21,8 @@
 #include "framework/Types.h"
 #include "framework/TovKeys.h"
 #include "games/jumpnrun/Game.h"
-#include "games/jumpnrun/Player.h"
+#include "games/jumpnrun/JumpAndRunLevel.h"
+#include "games/jumpnrun/JumpRank.h"
 #include "support/Harness.h"
 #include "support/JumpAndRunFixture.h"
 
@@ -243,24 +244,32 @@ class LevelRunTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    jnr_fixture::ResetGame();
-    TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
-    TGame::Instance().LoadLevel();
-    ASSERT_TRUE(TGame::Instance().HasLevel());
-    ASSERT_GE(TGame::Instance().ObjectCount, 24);
+    level = TJumpAndRunLevel::Load();
+    ASSERT_TRUE(level->HasLevel());
+    ASSERT_GE(level->Objects.size(), 24u);
+    NewPlay();
   }
   void TearDown() override {
-    jnr_fixture::ResetGame();
+    play.reset();
+    level.reset();
     WindowTest::TearDown();
+  }
+
+  // The player opens the game: a fresh play of the one loaded level.
+  void NewPlay() {
+    play.reset();
+    play = std::make_unique<TGame>(
+        jnr_fixture::TestContext(display, [this] { return static_cast<uint32_t>(nowUs / 1000); }, booked), level,
+        &carryOver);
   }
 
   // One run from Start to the end panel. `phase` shifts the frames against the
   // ticks, as the moment the player opens the game does.
   RunResult Play(const Player& player, uint64_t phaseUs = 0) {
-    TGame& game = TGame::Instance();
-    TovSprite& figure = *TPlayer::Instance().Figure;
     nowUs += phaseUs;
-    game.Start();
+    NewPlay();
+    TGame& game = *play;
+    TovSprite& figure = game.Art.Figure;
     const uint64_t startUs = nowUs;
     RunResult result;
     for (uint64_t frame = 1; !game.Finished && frame < 60 * 120; ++frame) {
@@ -268,12 +277,12 @@ class LevelRunTest : public WindowTest {
       const bool wasJumping = game.Jumping;
       display->KeyHeld[TovKey::Space] = player();
       std::vector<bool> visible;
-      for (auto& o : game.Objects) visible.push_back(o->Sprite.Visible);
+      for (auto& o : game.Art.Objects) visible.push_back(o->Sprite.Visible);
       game.Update();
       result.jumps += game.Jumping && !wasJumping;
       for (size_t i = 0; i < visible.size(); ++i)
-        if (visible[i] && !game.Objects[i]->Sprite.Visible)
-          result.takenAt.push_back({game.Objects[i]->Sprite.Position.x, game.Objects[i]->Sprite.Position.y});
+        if (visible[i] && !game.Art.Objects[i]->Sprite.Visible)
+          result.takenAt.push_back({game.Art.Objects[i]->Sprite.Position.x, game.Art.Objects[i]->Sprite.Position.y});
       const bool inside = figure.Position.x >= 0 && figure.Position.x + figure.Width() <= 800 &&
                           figure.Position.y >= 0 && figure.Position.y + figure.Height() <= 600;
       result.figureAlwaysInside = result.figureAlwaysInside && inside;
@@ -289,11 +298,11 @@ class LevelRunTest : public WindowTest {
   // after `budget` jumps it only walks.
   Player CoinJumper(int nearPx, int farPx, int budget = 1000) {
     return [this, nearPx, farPx, budget, used = 0]() mutable {
-      TGame& game = TGame::Instance();
-      const TovSprite& figure = *TPlayer::Instance().Figure;
+      const TGame& game = *play;
+      const TovSprite& figure = game.Art.Figure;
       if (game.Jumping || used >= budget) return false;
       const int front = figure.Position.x + figure.Width();
-      for (auto& o : game.Objects) {
+      for (auto& o : game.Art.Objects) {
         const TovSprite& coin = o->Sprite;
         const bool inTheAir = coin.Position.y + o->FrameHeight <= 500;
         const int ahead = coin.Position.x - front;
@@ -306,6 +315,11 @@ class LevelRunTest : public WindowTest {
     };
   }
 
+  std::shared_ptr<const TJumpAndRunLevel> level;
+  // The runs follow each other as one player's in one run of the program.
+  TJumpAndRunCarryOver carryOver;
+  std::unique_ptr<TGame> play;
+  TProfile booked;
   uint64_t nowUs = 5000000;
 };
 
@@ -362,14 +376,14 @@ TEST_F(LevelRunTest, TheFigureStaysInsideTheWindowInEveryFrameOfARun) {
   for (const Player& player : {Player([] { return false; }), CoinJumper(kJumpNear, kJumpFar)}) {
     RunResult run = Play(player);
     EXPECT_TRUE(run.figureAlwaysInside);
-    EXPECT_LE(TPlayer::Instance().Figure->Position.x + 60, 800);
+    EXPECT_LE(play->Art.Figure.Position.x + 60, 800);
   }
 }
 
 // The sign stays at (20, 420) in front of the coins: a coin taken behind it
 // would vanish unseen.
 TEST_F(LevelRunTest, NoCoinIsTakenBehindTheSign) {
-  const TovSprite& sign = *TGame::Instance().Sign;
+  const TovSprite& sign = level->Sign;
   for (const Player& player : {Player([] { return false; }), CoinJumper(kJumpNear, kJumpFar)}) {
     for (auto [x, y] : Play(player).takenAt) {
       const bool behind = x < 20 + sign.Width() && x + 30 > 20 && y < 420 + sign.Height() && y + 30 > 420;

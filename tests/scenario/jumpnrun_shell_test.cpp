@@ -5,8 +5,9 @@
 
 #include "appdata/Profile.h"
 #include "appdata/Records.h"
+#include "framework/TovClock.h"
 #include "games/jumpnrun/Game.h"
-#include "games/jumpnrun/Player.h"
+#include "support/JumpAndRunInShell.h"
 #include "support/Scenario.h"
 #include "support/Screenshot.h"
 
@@ -15,8 +16,9 @@ namespace {
 class JumpAndRunShell : public ScenarioTest {
  protected:
   void Open() {
+    // The program's clock, which the shell gives the game.
+    OverrideTicks([this] { return static_cast<uint32_t>(nowUs / 1000); });
     Start();
-    TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
     ClickOn(program->MainMenu.Start);
     ClickOn(program->GamesMenu.Discover);
     ASSERT_EQ(Screen(), TActiveScreen::InGame);
@@ -34,7 +36,7 @@ class JumpAndRunShell : public ScenarioTest {
   // 40 pixels of the figure, until `stop` holds or the run ends.
   void PlayUntil(const std::function<bool()>& stop, bool jumpForCoins = true) {
     // The press is pumped at the end of the frame and seen by the next one.
-    TGame& game = TGame::Instance();
+    TGame& game = RunningJumpAndRun();
     for (int f = 0; f < 60 * 40 && !stop() && !game.Finished; ++f) {
       if (held) TestInput::ReleaseKey(SDLK_SPACE);
       held = jumpForCoins && !game.Jumping && AirCoinAhead();
@@ -44,8 +46,9 @@ class JumpAndRunShell : public ScenarioTest {
   }
 
   bool AirCoinAhead() const {
-    const TovSprite& figure = *TPlayer::Instance().Figure;
-    for (auto& o : TGame::Instance().Objects) {
+    const TGame& game = RunningJumpAndRun();
+    const TovSprite& figure = game.Art.Figure;
+    for (auto& o : game.Art.Objects) {
       const int ahead = o->Sprite.Position.x - (figure.Position.x + figure.Width());
       if (o->Sprite.Visible && o->Sprite.Position.y + 30 <= 500 && ahead >= 0 && ahead <= 40) return true;
     }
@@ -61,8 +64,8 @@ class JumpAndRunShell : public ScenarioTest {
 TEST_F(JumpAndRunShell, TheGamePaintsTheWindowAndARunInProgressShowsThePanel) {
   Open();
   PlayUntil([this] { return frames >= 200; });
-  EXPECT_GT(TGame::Instance().Coins, 0);
-  EXPECT_FALSE(TGame::Instance().Finished);
+  EXPECT_GT(RunningJumpAndRun().Coins, 0);
+  EXPECT_FALSE(RunningJumpAndRun().Finished);
   Shot("jumpnrun_run");
   // The panel darkens its corner; the level and backdrop cover the window.
   TovColor panel = PixelAt(785, 160);
@@ -71,16 +74,16 @@ TEST_F(JumpAndRunShell, TheGamePaintsTheWindowAndARunInProgressShowsThePanel) {
 
 TEST_F(JumpAndRunShell, PicturesOfAJumpAtItsTopAndOfACoinBeingTaken) {
   Open();
-  PlayUntil([] { return TGame::Instance().JumpHeight >= 177; });
-  EXPECT_GE(TGame::Instance().JumpHeight, 177);
+  PlayUntil([] { return RunningJumpAndRun().JumpHeight >= 177; });
+  EXPECT_GE(RunningJumpAndRun().JumpHeight, 177);
   Shot("jumpnrun_jump_top");
 
   // The frame before a coin in the air is taken shows the figure reaching it.
   // Runs are deterministic on this clock, so find that frame, then replay.
-  const int before = TGame::Instance().Coins;
+  const int before = RunningJumpAndRun().Coins;
   uint64_t takenAt = 0;
   PlayUntil([&] {
-    if (TGame::Instance().Coins > before && TPlayer::Instance().Figure->Position.y < 480) takenAt = frames;
+    if (RunningJumpAndRun().Coins > before && RunningJumpAndRun().Art.Figure.Position.y < 480) takenAt = frames;
     return takenAt != 0;
   });
   ASSERT_NE(takenAt, 0u);
@@ -103,21 +106,21 @@ TEST_F(JumpAndRunShell, TheEndPanelBooksTheRunOnceAndLeavingEarlyBooksNothing) {
   EXPECT_EQ(Profile().Trophies, 0);
 
   ClickOn(program->GamesMenu.Discover);
-  EXPECT_EQ(TGame::Instance().Coins, 0);
+  EXPECT_EQ(RunningJumpAndRun().Coins, 0);
   PlayUntil([] { return false; });
-  ASSERT_TRUE(TGame::Instance().Finished);
+  ASSERT_TRUE(RunningJumpAndRun().Finished);
   for (int f = 0; f < 30; ++f) Step();
   Shot("jumpnrun_end_panel");
   // A jumper that aims at the high coins takes nearly all 28; how many exactly
-  // follows the phase of frames against ticks that earlier tests left the one
-  // game in (25 to 28 seen), so the bound leaves a few to that phase.
-  EXPECT_GE(TGame::Instance().Coins, 24);
-  EXPECT_EQ(Profile().Points, TGame::Instance().Score);
+  // follows the phase of frames against ticks (25 to 28 seen), so the bound
+  // leaves a few to that phase.
+  EXPECT_GE(RunningJumpAndRun().Coins, 24);
+  EXPECT_EQ(Profile().Points, RunningJumpAndRun().Score);
   EXPECT_EQ(Profile().Trophies, 1);
-  EXPECT_TRUE(TGame::Instance().NewBest);
-  EXPECT_EQ(Records().Best(TRecordGame::JumpAndRun).Value, TGame::Instance().Coins);
+  EXPECT_TRUE(RunningJumpAndRun().NewBest);
+  EXPECT_EQ(Records().Best(TRecordGame::JumpAndRun).Value, RunningJumpAndRun().Coins);
   // The figure has arrived in the window.
-  EXPECT_LE(TPlayer::Instance().Figure->Position.x + 60, 800);
+  EXPECT_LE(RunningJumpAndRun().Art.Figure.Position.x + 60, 800);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "games/quiz/HostedQuiz.h"
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
+#include "support/JumpAndRunInShell.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -125,7 +126,7 @@ Step SolveMemory() {
 }
 Step FinishRun() {
   return [](KeyboardPlay& t) {
-    TGame::Instance().Finish();
+    RunningJumpAndRun().Finish();
     t.Frames(2);
   };
 }

@@ -14,6 +14,7 @@
 #include "framework/TovClock.h"
 #include "framework/Pixels.h"
 #include "games/jumpnrun/Game.h"
+#include "support/JumpAndRunInShell.h"
 #include "map/Map.h"
 #include "support/Scenario.h"
 #include "support/Screenshot.h"
@@ -133,8 +134,8 @@ class MovingReferenceFrames : public ScenarioTest,
     Run(20);
     TestInput::ReleaseKey(SDLK_SPACE);
     Run(3);
-    ASSERT_TRUE(TGame::Instance().Jumping) << "the figure is in the air";
-    ASSERT_GT(TGame::Instance().Coins, 0);
+    ASSERT_TRUE(RunningJumpAndRun().Jumping) << "the figure is in the air";
+    ASSERT_GT(RunningJumpAndRun().Coins, 0);
   }
   void ReachDetailPicture() {
     ClickAt(buttonX, ButtonY(250));  // the city map
@@ -162,11 +163,6 @@ TEST_P(MovingReferenceFrames, MatchTheRecordedPicture) {
   buttonX = (width - 156) / 2 + 78;
   OverrideTicks([this] { return clock; });
   Start();
-  // The one game keeps its play state from run to run: every case starts alike.
-  TGame& game = TGame::Instance();
-  game.Jumping = game.Rising = game.Falling = game.HalfStep = game.Paused = false;
-  game.JumpStep = game.AnimationFrame = 0;
-  game.SetClock([this] { return clock; });
   const char* screen = "detail_picture";
   if (moving == Moving::DetailPicture) {
     ReachDetailPicture();
@@ -174,14 +170,12 @@ TEST_P(MovingReferenceFrames, MatchTheRecordedPicture) {
     ReachRun();
     screen = "jumpnrun_run";
     if (moving == Moving::End) {
-      TGame::Instance().Finish();
+      RunningJumpAndRun().Finish();
       Run(2);
       screen = "jumpnrun_end";
     }
   }
   CheckAgainstTable(std::string(screen) + "_German_" + std::to_string(width), FrameDigest());
-  // The game outlives this test: it goes back to SDL's clock.
-  TGame::Instance().SetClock([] { return static_cast<uint32_t>(SDL_GetTicks()); });
   OverrideTicks(nullptr);
 }
 

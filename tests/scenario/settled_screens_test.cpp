@@ -14,6 +14,7 @@
 #include "games/jumpnrun/Game.h"
 #include "games/memory/Memory.h"
 #include "map/Map.h"
+#include "support/JumpAndRunInShell.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -132,10 +133,9 @@ class Settled : public ScenarioTest {
   }
   void JumpAndRunPaused() {
     OpenGame(200);
-    TGame::Instance().Paused = false;  // the one game may be left paused by an earlier test
     Key(SDLK_p);
-    for (int frame = 0; frame < 600 && TGame::Instance().Jumping; ++frame) Frames(1);
-    ASSERT_FALSE(TGame::Instance().Jumping) << "the jump never landed";
+    for (int frame = 0; frame < 600 && RunningJumpAndRun().Jumping; ++frame) Frames(1);
+    ASSERT_FALSE(RunningJumpAndRun().Jumping) << "the jump never landed";
   }
 
   // Screens with something that moves by itself.
@@ -167,7 +167,6 @@ class Settled : public ScenarioTest {
   void CoinsRunning() { OpenCoinsRound(); }
   void JumpAndRunRunning() {
     OpenGame(200);
-    TGame::Instance().Paused = false;
   }
 
   uint32_t clock = 5000;

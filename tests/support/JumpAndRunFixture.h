@@ -1,5 +1,7 @@
-// A small jump'n'run level in a scratch resource tree, loaded into the one game
-// with a clock the test drives: frames at 60 per second of simulated time.
+// A small jump'n'run level in a scratch resource tree, loaded once per test and
+// played by fresh plays (each Start is the player opening the game) with a clock
+// the test drives: frames at 60 per second of simulated time. The plays book into
+// the fixture's own profile and share one carry-over, as the shell's do.
 //
 // The fixture level: a picture 1000 x 600 in one flat colour (the run ends after
 // 100 scroll ticks, 1.5 s), a 120 x 60 player sheet whose figure half is solid, a
@@ -15,14 +17,18 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "appdata/Profile.h"
 #include "appdata/Resources.h"
 #include "framework/TovLogger.h"
 #include "framework/TovSurface.h"
+#include "games/GameContext.h"
 #include "games/jumpnrun/Game.h"
-#include "games/jumpnrun/Player.h"
-#include "games/jumpnrun/Ticks.h"
+#include "games/jumpnrun/JumpAndRunLevel.h"
+#include "games/jumpnrun/JumpRank.h"
+#include "games/jumpnrun/JumpRules.h"
 #include "support/Harness.h"
 #include "support/Screenshot.h"
 
@@ -65,16 +71,21 @@ inline std::string ReadBytes(const std::string& path) {
   return out.str();
 }
 
-// Puts the one game and player back to the state after construction.
-inline void ResetGame() {
-  TGame& game = TGame::Instance();
-  game.Unload();
-  game.Jumping = game.Rising = game.Falling = false;
-  game.JumpHeight = game.JumpStep = 0;
-  game.HalfStep = false;
-  game.AnimationFrame = 0;
-  game.Paused = game.Finished = game.ResultBooked = false;
-  game.Score = game.Coins = 0;
+// A play's context: the display's input, the given clock, and a booking that
+// adds to `profile` and, when given, keeps each result in `results` (the result
+// is never a new best).
+inline TGameContext TestContext(TovSurface* display, TovTickSource clock, TProfile& profile,
+                                std::vector<TGameResult>* results = nullptr) {
+  TGameContext context;
+  context.Input = display;
+  context.Clock = std::move(clock);
+  context.Book = [&profile, results](const TGameResult& result) {
+    profile.Points += result.Points;
+    if (result.Trophy) profile.Trophies += 1;
+    if (results) results->push_back(result);
+    return false;
+  };
+  return context;
 }
 
 class JumpAndRunTest : public WindowTest {
@@ -86,13 +97,11 @@ class JumpAndRunTest : public WindowTest {
     tree->WriteFile("resources/fonts/DejaVuSans.ttf", font);
     WriteFixturePictures();
     tree->WriteFile("resources/data/level.xml", kLevelXml);
-    Profile() = TProfile();
-    ResetGame();
-    TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
   }
 
   void TearDown() override {
-    ResetGame();
+    play.reset();
+    level.reset();
     tree.reset();
     WindowTest::TearDown();
   }
@@ -110,17 +119,27 @@ class JumpAndRunTest : public WindowTest {
     WritePicture(images + "sign.png", 40, 40, {200, 85, 61});
   }
 
-  // Loads the fixture (or whatever level.xml the test wrote) and starts a run.
+  // Loads the fixture (or whatever level.xml the test wrote).
+  void LoadLevel() { level = TJumpAndRunLevel::Load(); }
+  // The player opens the game: a fresh play, after the one before is freed.
+  void Start() {
+    play.reset();
+    play = std::make_unique<TGame>(Context(), level, &carryOver);
+    current = play.get();
+  }
+  TGameContext Context() {
+    return TestContext(display, [this] { return static_cast<uint32_t>(nowUs / 1000); }, booked, &results);
+  }
   void LoadAndStart() {
-    TGame::Instance().LoadLevel();
-    TGame::Instance().Start();
+    LoadLevel();
+    Start();
   }
 
   // One frame as the shell runs it: Update, Draw, Flip (which pumps the input
   // pushed so far into the record the next frame reads), then 1/60 s passes.
   void Frame() {
-    TGame::Instance().Update();
-    TGame::Instance().Draw();
+    Game().Update();
+    Game().Draw();
     display->Flip();
     ++frames;
     nowUs = startUs + frames * 1000000 / 60;
@@ -135,8 +154,13 @@ class JumpAndRunTest : public WindowTest {
     frames = 0;
   }
 
-  TovSprite& Figure() { return *TPlayer::Instance().Figure; }
-  TGame& Game() { return TGame::Instance(); }
+  // The play on screen: the fixture's own, or one a test hosts itself.
+  TGame& Game() { return *current; }
+  const TJumpAndRunLevel& Level() { return *level; }
+  TovSprite& Figure() { return Game().Art.Figure; }
+  TovSprite& Shadow() { return Game().Art.Shadow; }
+  TovSprite& LevelPicture() { return Game().Art.Level; }
+  std::vector<std::unique_ptr<TGameObject>>& Objects() { return Game().Art.Objects; }
 
   TovColor PixelAt(int x, int y) {
     SDL_Surface* s = display->Screen;
@@ -147,6 +171,12 @@ class JumpAndRunTest : public WindowTest {
   }
 
   std::unique_ptr<ScratchTree> tree;
+  std::shared_ptr<const TJumpAndRunLevel> level;
+  TJumpAndRunCarryOver carryOver;
+  std::unique_ptr<TGame> play;
+  TGame* current = nullptr;
+  TProfile booked;  // what the plays booked
+  std::vector<TGameResult> results;
   uint64_t nowUs = 1000000, startUs = 1000000;
   uint64_t frames = 0;
 };

@@ -15,7 +15,8 @@
 
 #include "framework/TovKeys.h"
 #include "games/jumpnrun/Game.h"
-#include "games/jumpnrun/Player.h"
+#include "games/jumpnrun/JumpAndRunLevel.h"
+#include "games/jumpnrun/JumpRank.h"
 #include "support/Harness.h"
 #include "support/JumpAndRunFixture.h"
 
@@ -35,22 +36,25 @@ class LevelBalance : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    jnr_fixture::ResetGame();
-    TGame::Instance().SetClock([this] { return static_cast<uint32_t>(nowUs / 1000); });
-    TGame::Instance().LoadLevel();
-    ASSERT_TRUE(TGame::Instance().HasLevel());
+    level = TJumpAndRunLevel::Load();
+    ASSERT_TRUE(level->HasLevel());
   }
   void TearDown() override {
-    jnr_fixture::ResetGame();
+    play.reset();
+    level.reset();
     WindowTest::TearDown();
   }
 
-  // One run from Start to its end; the first frame comes `phaseUs` after Start.
+  // One run of a fresh play, as the player opens the game, on the one loaded
+  // level; the first frame comes `phaseUs` after the play's start.
   int Play(const Player& player, uint64_t phaseUs) {
-    TGame& game = TGame::Instance();
-    nowUs += 1000000;  // a whole millisecond: Start re-bases the ticks on it
+    nowUs += 1000000;  // a whole millisecond: a play's ticks start from it
     nowUs -= nowUs % 1000;
-    game.Start();
+    play.reset();
+    play = std::make_unique<TGame>(
+        jnr_fixture::TestContext(display, [this] { return static_cast<uint32_t>(nowUs / 1000); }, booked), level,
+        &carryOver);
+    TGame& game = *play;
     const uint64_t startUs = nowUs;
     for (uint64_t frame = 0; !game.Finished && frame < 60 * 120; ++frame) {
       nowUs = startUs + phaseUs + frame * 1000000 / 60;
@@ -63,8 +67,8 @@ class LevelBalance : public WindowTest {
     return game.Coins;
   }
 
-  static bool FigureInside() {
-    const TovSprite& figure = *TPlayer::Instance().Figure;
+  bool FigureInside() const {
+    const TovSprite& figure = play->Art.Figure;
     return figure.Position.x >= 0 && figure.Position.x + figure.Width() <= 800 && figure.Position.y >= 0 &&
            figure.Position.y + figure.Height() <= 600;
   }
@@ -74,13 +78,13 @@ class LevelBalance : public WindowTest {
   // Presses when the nearest visible coin in the air (one a walker never
   // touches) comes `aheadPx` ahead of the figure's front; coins it has passed
   // do not count.
-  static Player Timed(double aheadPx) {
-    return [aheadPx] {
-      TGame& game = TGame::Instance();
+  Player Timed(double aheadPx) {
+    return [this, aheadPx] {
+      const TGame& game = *play;
       if (game.Jumping) return false;
-      const TovSprite& figure = *TPlayer::Instance().Figure;
+      const TovSprite& figure = game.Art.Figure;
       const int front = figure.Position.x + figure.Width();
-      for (auto& o : game.Objects) {
+      for (auto& o : game.Art.Objects) {
         const TovSprite& coin = o->Sprite;
         const double ahead = coin.Position.x - front;
         if (coin.Visible && coin.Position.y + o->FrameHeight <= 500 && ahead <= aheadPx && ahead > aheadPx - 30)
@@ -100,6 +104,11 @@ class LevelBalance : public WindowTest {
     };
   }
 
+  std::shared_ptr<const TJumpAndRunLevel> level;
+  // The runs follow each other as one player's in one run of the program.
+  TJumpAndRunCarryOver carryOver;
+  std::unique_ptr<TGame> play;
+  TProfile booked;
   uint64_t nowUs = 5000000;
   bool inside = true;
 };

@@ -25,19 +25,19 @@ TEST_F(JumpAndRunLevelTest, AGoodFileSetsUpLevelPlayerAndObjectsInFileOrder) {
   <object PosX="-40" PosY="+330" type="gem" image="strip8.png" frames="8"/>
   <object PosX="900" PosY="100" type="" image="strip8.png" frames="8"/>
 </level>)");
-  Game().LoadLevel();
+  LoadAndStart();
   EXPECT_EQ(ErrorLines(), 0) << ReadLog();
   ASSERT_TRUE(Game().HasLevel());
-  EXPECT_EQ(Game().Level->ImageWidth(), 1000);
-  ASSERT_EQ(Game().ObjectCount, 3);
-  ASSERT_EQ(Game().Objects.size(), 3u);
+  EXPECT_EQ(LevelPicture().ImageWidth(), 1000);
+  ASSERT_EQ(Level().Objects.size(), 3u);
+  ASSERT_EQ(Objects().size(), 3u);
   struct Expected {
     int x, y;
     const char* kind;
   };
   const Expected expected[] = {{100, 520, "coin"}, {-40, 330, "gem"}, {900, 100, ""}};
   for (int i = 0; i < 3; ++i) {
-    const TGameObject& o = *Game().Objects[i];
+    const TGameObject& o = *Objects()[i];
     SCOPED_TRACE(i);
     EXPECT_EQ(o.Kind, expected[i].kind);
     EXPECT_EQ(std::vector<int>({o.Position.x, o.Position.y}), std::vector<int>({expected[i].x, expected[i].y}));
@@ -49,17 +49,16 @@ TEST_F(JumpAndRunLevelTest, AGoodFileSetsUpLevelPlayerAndObjectsInFileOrder) {
     EXPECT_EQ(Rect(o.Sprite.GetClipRect()), std::vector<int>({0, 0, 30, 30}));
   }
   // A 120 x 60 sheet: figure (0, 0, 60, 60), shadow (60, 0, 60, 60) at half alpha.
-  TPlayer& player = TPlayer::Instance();
-  EXPECT_EQ(Rect(player.Figure->GetClipRect()), std::vector<int>({0, 0, 60, 60}));
-  EXPECT_EQ(Rect(player.Shadow->GetClipRect()), std::vector<int>({60, 0, 60, 60}));
-  EXPECT_EQ(player.Shadow->Alpha, 128);
-  EXPECT_NE(player.Shadow->Image->flags & SDL_SRCCOLORKEY, 0u);
-  EXPECT_EQ(Game().Backdrop->ImageWidth(), 800);
-  EXPECT_EQ(std::vector<int>({Game().CoinIcon->Position.x, Game().CoinIcon->Position.y}),
-            std::vector<int>({600, 100}));
-  EXPECT_EQ(Rect(Game().CoinIcon->GetClipRect()), std::vector<int>({0, 0, 30, 30}));
-  EXPECT_EQ(std::vector<int>({Game().Sign->Position.x, Game().Sign->Position.y}), std::vector<int>({20, 420}));
-  EXPECT_TRUE(Game().Font->HasFont());
+  const TJumpAndRunArt& art = Game().Art;
+  EXPECT_EQ(Rect(art.Figure.GetClipRect()), std::vector<int>({0, 0, 60, 60}));
+  EXPECT_EQ(Rect(art.Shadow.GetClipRect()), std::vector<int>({60, 0, 60, 60}));
+  EXPECT_EQ(art.Shadow.Alpha, 128);
+  EXPECT_NE(art.Shadow.Image->flags & SDL_SRCCOLORKEY, 0u);
+  EXPECT_EQ(art.Backdrop.ImageWidth(), 800);
+  EXPECT_EQ(std::vector<int>({art.CoinIcon.Position.x, art.CoinIcon.Position.y}), std::vector<int>({600, 100}));
+  EXPECT_EQ(Rect(art.CoinIcon.GetClipRect()), std::vector<int>({0, 0, 30, 30}));
+  EXPECT_EQ(std::vector<int>({art.Sign.Position.x, art.Sign.Position.y}), std::vector<int>({20, 420}));
+  EXPECT_TRUE(Level().Font.HasFont());
 }
 
 // Attributes are read by their place in the sorted order, not by name: an extra
@@ -70,25 +69,25 @@ TEST_F(JumpAndRunLevelTest, AnExtraAttributeShiftsWhatIsReadByIndex) {
                   R"(<level image="level.png" title="Altstadt" reserved1="" reserved2="" playerImage="player.png" backdropImage="backdrop.png">
   <object PosX="100" PosY="520" type="coin" image="coins.png" frames="4"/>
 </level>)");
-  Game().LoadLevel();
-  ASSERT_TRUE(Game().HasLevel());
-  EXPECT_EQ(Game().Backdrop->FileName, DataPath() + "player.png");
-  EXPECT_EQ(TPlayer::Instance().Figure->FileName, DataPath());
-  EXPECT_EQ(TPlayer::Instance().Figure->Image, nullptr);
+  LoadLevel();
+  ASSERT_TRUE(Level().HasLevel());
+  EXPECT_EQ(Level().Backdrop.FileName, DataPath() + "player.png");
+  EXPECT_EQ(Level().Figure.FileName, DataPath());
+  EXPECT_EQ(Level().Figure.Image, nullptr);
 }
 
 TEST_F(JumpAndRunLevelTest, WithoutALevelFileOnlyIconFontAndSignLoadAndNothingIsLogged) {
   std::remove((tree->DataDir() + "level.xml").c_str());
-  Game().LoadLevel();
+  LoadLevel();
   EXPECT_EQ(ErrorLines(), 0) << ReadLog();
-  EXPECT_FALSE(Game().HasLevel());
-  EXPECT_EQ(Game().ObjectCount, 0);
-  EXPECT_EQ(Game().Backdrop->Image, nullptr);
-  EXPECT_EQ(TPlayer::Instance().Figure->Image, nullptr);
-  EXPECT_EQ(TPlayer::Instance().Shadow->Image, nullptr);
-  EXPECT_NE(Game().CoinIcon->Image, nullptr);
-  EXPECT_NE(Game().Sign->Image, nullptr);
-  EXPECT_TRUE(Game().Font->HasFont());
+  EXPECT_FALSE(Level().HasLevel());
+  EXPECT_EQ(Level().Objects.size(), 0u);
+  EXPECT_EQ(Level().Backdrop.Image, nullptr);
+  EXPECT_EQ(Level().Figure.Image, nullptr);
+  EXPECT_EQ(Level().Shadow.Image, nullptr);
+  EXPECT_NE(Level().CoinIcon.Image, nullptr);
+  EXPECT_NE(Level().Sign.Image, nullptr);
+  EXPECT_TRUE(Level().Font.HasFont());
 }
 
 struct BadLevel {
@@ -124,14 +123,14 @@ TEST_P(BadLevelFiles, AreRejectedWithOneErrorLineAndPlayLikeAMissingLevel) {
   EXPECT_NE(log.find(GetParam().problem), std::string::npos) << log;
 
   EXPECT_FALSE(Game().HasLevel());
-  EXPECT_EQ(Game().ObjectCount, 0);
-  EXPECT_TRUE(Game().Objects.empty());
-  EXPECT_EQ(TPlayer::Instance().Figure->Image, nullptr);
-  EXPECT_EQ(Game().Backdrop->Image, nullptr);
-  EXPECT_NE(Game().CoinIcon->Image, nullptr);
+  EXPECT_EQ(Level().Objects.size(), 0u);
+  EXPECT_TRUE(Objects().empty());
+  EXPECT_EQ(Figure().Image, nullptr);
+  EXPECT_EQ(Game().Art.Backdrop.Image, nullptr);
+  EXPECT_NE(Game().Art.CoinIcon.Image, nullptr);
   // Nothing scrolls, animates, collides or ends, whatever time passes.
   Frames(200);
-  EXPECT_EQ(Game().Level->Position.x, 0);
+  EXPECT_EQ(LevelPicture().Position.x, 0);
   EXPECT_EQ(Game().AnimationFrame, 0);
   EXPECT_EQ(Game().Coins, 0);
   EXPECT_FALSE(Game().Finished);
@@ -189,20 +188,22 @@ TEST_F(JumpAndRunLevelTest, ALevelWithoutObjectsScrollsToItsEnd) {
 
 namespace {
 
-// The game lives for the whole process, longer than one start of the framework:
-// loading again after a restart must not close the font of the finished session.
+// A level kept past a shut-down of the framework (freed only afterwards) must not
+// close the font of the next session, and loading again after the restart works.
 TEST_F(JumpAndRunLevelTest, LoadsAgainAfterTheFrameworkRestarted) {
-  Game().LoadLevel();
-  ASSERT_TRUE(Game().Font->HasFont());
+  LoadLevel();
+  ASSERT_TRUE(Level().Font.HasFont());
+  std::shared_ptr<const TJumpAndRunLevel> old = level;
   FrameworkShutdown();
   FrameworkStartup();
   ASSERT_TRUE(App->CreateWindow(800, 600, 32, false));
   display = Display();
   display->FrameLimit = false;
-  Game().LoadLevel();
-  EXPECT_TRUE(Game().HasLevel());
-  EXPECT_TRUE(Game().Font->HasFont());
-  Game().Start();
+  LoadLevel();
+  old.reset();
+  EXPECT_TRUE(Level().HasLevel());
+  EXPECT_TRUE(Level().Font.HasFont());
+  Start();
   Game().Draw();
 }
 

@@ -1,5 +1,5 @@
-// The jump'n'run's panels: the rank and trophy at each boundary, the booking into
-// the profile once per completed run, and the panels' fixed places.
+// The jump'n'run's panels: the rank and trophy at each boundary, the booking
+// through the game's context once per completed run, and the panels' fixed places.
 #include <string>
 
 #include "support/JumpAndRunFixture.h"
@@ -20,15 +20,21 @@ class Ranks : public JumpAndRunTest, public ::testing::WithParamInterface<RankCa
 
 TEST_P(Ranks, TheEndPanelRanksAndBooksTheRunOnce) {
   LoadAndStart();
-  Profile().Points = 100;  // from an earlier game
+  booked.Points = 100;  // from an earlier game
   Game().Coins = GetParam().coins;
   Game().Score = 50 * GetParam().coins;
   Game().Finish();
   EXPECT_EQ(RankLine(Game().Score), GetParam().line);
   Frames(30);  // the end panel is drawn in every one of them
   EXPECT_TRUE(Game().ResultBooked);
-  EXPECT_EQ(Profile().Points, 100 + 50 * GetParam().coins);
-  EXPECT_EQ(Profile().Trophies, GetParam().trophies);
+  EXPECT_EQ(booked.Points, 100 + 50 * GetParam().coins);
+  EXPECT_EQ(booked.Trophies, GetParam().trophies);
+  // One result, offered to the bests with the run's coins.
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].Game, TRecordGame::JumpAndRun);
+  EXPECT_EQ(results[0].Points, 50 * GetParam().coins);
+  EXPECT_EQ(results[0].Trophy, GetParam().trophies == 1);
+  EXPECT_EQ(results[0].RecordValue, GetParam().coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Ranks,
@@ -49,17 +55,32 @@ TEST_F(JumpAndRunPanelTest, EachCompletedRunIsBookedOnceAndALeftRunNotAtAll) {
   Frames(40);  // the ground coin is taken, then the player leaves
   ASSERT_EQ(Game().Coins, 1);
   Pass(5000);
-  Game().Start();
-  EXPECT_EQ(Profile().Points, 0);
+  Start();
+  EXPECT_EQ(booked.Points, 0);
   Frames(120);  // to the end: one coin
   ASSERT_TRUE(Game().Finished);
-  EXPECT_EQ(Profile().Points, 50);
+  EXPECT_EQ(booked.Points, 50);
   Frames(60);
-  EXPECT_EQ(Profile().Points, 50);
-  Game().Start();
+  EXPECT_EQ(booked.Points, 50);
+  Start();
   Frames(120);
-  EXPECT_EQ(Profile().Points, 100) << "a second completed run books again";
-  EXPECT_EQ(Profile().Trophies, 0);
+  EXPECT_EQ(booked.Points, 100) << "a second completed run books again";
+  EXPECT_EQ(booked.Trophies, 0);
+}
+
+// The run books as its level end is reached, in the play's Update: a play that
+// is never drawn books all the same.
+TEST_F(JumpAndRunPanelTest, TheLevelEndBooksWithoutAFrameBeingDrawn) {
+  LoadAndStart();
+  for (int frame = 0; frame < 200 && !Game().Finished; ++frame) {
+    Game().Update();
+    nowUs += 1000000 / 60;
+  }
+  ASSERT_TRUE(Game().Finished);
+  EXPECT_TRUE(Game().ResultBooked);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].RecordValue, 1);
+  EXPECT_EQ(booked.Points, 50);
 }
 
 // Whether the pixel is the fixture level's colour darkened by a black panel.
@@ -116,7 +137,7 @@ TEST_F(JumpAndRunPanelTest, WithoutALevelTheScreenSaysSoAndNothingIsBooked) {
   EXPECT_GT(white, 20);
   TovColor corner = PixelAt(5, 5);
   EXPECT_LT(corner.r + corner.g + corner.b, 3 * 80);
-  EXPECT_EQ(Profile().Points, 0);
+  EXPECT_EQ(booked.Points, 0);
   SavePng(display->Screen, ScreenshotDir() + "jumpnrun_no_level.png");
 }
 

@@ -24,7 +24,7 @@ TEST(JumpStep, FollowsTheTableAndKeepsThePreviousStepOutsideIt) {
   };
   const Case cases[] = {{-3, 7, 7}, {-1, 3, 3}, {0, 3, 7},   {69, 0, 7},  {70, 7, 5},  {124, 7, 5},
                         {125, 5, 4}, {164, 5, 4}, {165, 4, 3}, {179, 4, 3}, {180, 3, 3}, {250, 5, 5}};
-  for (const Case& c : cases) EXPECT_EQ(JumpStepFor(c.height, c.previous), c.step) << c.height;
+  for (const Case& c : cases) EXPECT_EQ(JumpRules::JumpStepFor(c.height, c.previous), c.step) << c.height;
 }
 
 // 36 rising ticks to 180 (10 of 7, 11 of 5, 10 of 4, 5 of 3), the turn with the
@@ -32,12 +32,12 @@ TEST(JumpStep, FollowsTheTableAndKeepsThePreviousStepOutsideIt) {
 // jump starts at -3 with the kept step 7 and ends at -3 again.
 TEST_F(JumpAndRunPlayTest, AJumpRisesThirtySixTicksToTheTopAndRestsThreePixelsLower) {
   LoadAndStart();
-  StartJump();
+  Game().StartJump();
   std::vector<int> steps;
   int ticks = 0, top = 0;
   while (Game().Jumping && ticks < 500) {
     const int before = Game().JumpHeight;
-    JumpTick();
+    Game().JumpTick();
     ++ticks;
     if (Game().JumpHeight > before) steps.push_back(Game().JumpHeight - before);
     if (ticks == 36) top = Game().JumpHeight;
@@ -51,10 +51,10 @@ TEST_F(JumpAndRunPlayTest, AJumpRisesThirtySixTicksToTheTopAndRestsThreePixelsLo
   EXPECT_EQ(Game().JumpHeight, -3);
   EXPECT_EQ(Figure().Position.y, 503);
 
-  StartJump();
+  Game().StartJump();
   int second = 0, highest = -100;
   while (Game().Jumping && second < 500) {
-    JumpTick();
+    Game().JumpTick();
     ++second;
     highest = std::max(highest, Game().JumpHeight);
   }
@@ -128,7 +128,7 @@ TEST_F(JumpAndRunPlayTest, AClickInTheHeaderDoesNotJump) {
 
 TEST_F(JumpAndRunPlayTest, ACoinCountsOnceAndAHiddenCoinDoesNotCollide) {
   LoadAndStart();
-  TGameObject& ground = *Game().Objects[0];
+  TGameObject& ground = *Objects()[0];
   int frame = 0;
   while (Game().Coins == 0 && frame++ < 60) Frame();
   ASSERT_EQ(Game().Coins, 1);
@@ -159,15 +159,15 @@ TEST_F(JumpAndRunPlayTest, PDuringAJumpStopsScrollingAndAnimationButTheJumpLands
   TestInput::TapKey(SDLK_p);
   Frames(2);
   ASSERT_TRUE(Game().Paused);
-  const int levelX = Game().Level->Position.x, figureX = Figure().Position.x;
-  const int coinX = Game().Objects[1]->Sprite.Position.x, frame = Game().AnimationFrame;
-  const TovRect clip = Game().Objects[1]->Sprite.GetClipRect();
+  const int levelX = LevelPicture().Position.x, figureX = Figure().Position.x;
+  const int coinX = Objects()[1]->Sprite.Position.x, frame = Game().AnimationFrame;
+  const TovRect clip = Objects()[1]->Sprite.GetClipRect();
   Frames(60);
-  EXPECT_EQ(Game().Level->Position.x, levelX);
+  EXPECT_EQ(LevelPicture().Position.x, levelX);
   EXPECT_EQ(Figure().Position.x, figureX);
-  EXPECT_EQ(Game().Objects[1]->Sprite.Position.x, coinX);
+  EXPECT_EQ(Objects()[1]->Sprite.Position.x, coinX);
   EXPECT_EQ(Game().AnimationFrame, frame);
-  EXPECT_EQ(Game().Objects[1]->Sprite.GetClipRect().x, clip.x);
+  EXPECT_EQ(Objects()[1]->Sprite.GetClipRect().x, clip.x);
   EXPECT_FALSE(Game().Jumping);
   EXPECT_EQ(Figure().Position.y, 503);
   // No new jump while paused.
@@ -178,27 +178,27 @@ TEST_F(JumpAndRunPlayTest, PDuringAJumpStopsScrollingAndAnimationButTheJumpLands
   TestInput::TapKey(SDLK_p);
   Frames(3);
   EXPECT_FALSE(Game().Paused);
-  EXPECT_LT(Game().Level->Position.x, levelX);
+  EXPECT_LT(LevelPicture().Position.x, levelX);
 }
 
 TEST_F(JumpAndRunPlayTest, TheRunEndsWhenThePicturesRightEdgeReachesEightHundred) {
   LoadAndStart();
   int frame = 0;
   while (!Game().Finished && frame++ < 200) {
-    EXPECT_GT(Game().Level->Position.x, 800 - 1000);
+    EXPECT_GT(LevelPicture().Position.x, 800 - 1000);
     Frame();
   }
   ASSERT_TRUE(Game().Finished);
   EXPECT_TRUE(Game().Paused);
   // Exactly at the edge, although frames catch up one or two ticks at a time.
-  EXPECT_EQ(Game().Level->Position.x, -200);
-  EXPECT_EQ(Figure().Position.x, -Game().Level->Position.x / 4);
-  const int endX = Game().Level->Position.x;
+  EXPECT_EQ(LevelPicture().Position.x, -200);
+  EXPECT_EQ(Figure().Position.x, -LevelPicture().Position.x / 4);
+  const int endX = LevelPicture().Position.x;
   TestInput::TapKey(SDLK_p);
   Frames(5);
   EXPECT_TRUE(Game().Paused);
   EXPECT_TRUE(Game().Finished);
-  EXPECT_EQ(Game().Level->Position.x, endX);
+  EXPECT_EQ(LevelPicture().Position.x, endX);
 }
 
 TEST_F(JumpAndRunPlayTest, StartingAgainAfterACompletedRunResetsEverything) {
@@ -206,22 +206,42 @@ TEST_F(JumpAndRunPlayTest, StartingAgainAfterACompletedRunResetsEverything) {
   Frames(120);
   ASSERT_TRUE(Game().Finished);
   ASSERT_EQ(Game().Coins, 1);
-  Game().Start();
+  Start();
   EXPECT_FALSE(Game().Finished);
   EXPECT_FALSE(Game().Paused);
   EXPECT_EQ(Game().Coins, 0);
   EXPECT_EQ(Game().Score, 0);
   EXPECT_FALSE(Game().ResultBooked);
-  EXPECT_EQ(Pos(Game().Level->Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(LevelPicture().Position), Pos({0, 0}));
   EXPECT_EQ(Pos(Figure().Position), Pos({0, 500}));
-  EXPECT_EQ(Pos(TPlayer::Instance().Shadow->Position), Pos({0, 500}));
-  for (auto& o : Game().Objects) {
+  EXPECT_EQ(Pos(Shadow().Position), Pos({0, 500}));
+  for (auto& o : Objects()) {
     EXPECT_TRUE(o->Sprite.Visible);
     EXPECT_EQ(Pos(o->Sprite.Position), Pos(o->Position));
   }
   Frames(120);
   EXPECT_TRUE(Game().Finished);
   EXPECT_EQ(Game().Coins, 1);
+}
+
+// Plays share the level's pictures but not their places: a second play starts
+// at the beginning while the first is under way, and neither moves the level's.
+TEST_F(JumpAndRunPlayTest, PlaysOnOneLevelMoveOnlyTheirOwnSprites) {
+  LoadAndStart();
+  Frames(40);
+  ASSERT_EQ(Game().Coins, 1);
+  TGame second(Context(), level, nullptr);
+  EXPECT_EQ(Pos(second.Art.Level.Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(second.Art.Figure.Position), Pos({0, 500}));
+  for (auto& o : second.Art.Objects) {
+    EXPECT_TRUE(o->Sprite.Visible);
+    EXPECT_EQ(Pos(o->Sprite.Position), Pos(o->Position));
+    EXPECT_EQ(o->Sprite.Image, Objects()[0]->Sprite.Image) << "one decoded strip";
+  }
+  EXPECT_LT(LevelPicture().Position.x, 0);
+  EXPECT_FALSE(Objects()[0]->Sprite.Visible);
+  EXPECT_EQ(Pos(Level().Level.Position), Pos({0, 0}));
+  for (const auto& entry : Level().Objects) EXPECT_NE(entry.Strip->Image, nullptr);
 }
 
 TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
@@ -231,9 +251,11 @@ TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
   Frames(2);
   ASSERT_TRUE(Game().Paused);
   Pass(3000);  // the player looks at the menus
-  THostedJumpAndRun hosted;
+  play.reset();
+  THostedJumpAndRun hosted(Context(), level, carryOver);
+  current = &hosted.Game();
   EXPECT_TRUE(Game().Paused);
-  EXPECT_EQ(Pos(Game().Level->Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(LevelPicture().Position), Pos({0, 0}));
   // The pause sign's dark box in the middle of the field, above its text.
   auto signShown = [this] {
     Uint8 r, g, b;
@@ -246,11 +268,11 @@ TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
     display->Flip();
     Pass(16);
   }
-  EXPECT_EQ(Pos(Game().Level->Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(LevelPicture().Position), Pos({0, 0}));
   TestInput::TapKey(SDLK_p);
   Frames(3);
   EXPECT_FALSE(Game().Paused);
-  EXPECT_LT(Game().Level->Position.x, 0);
+  EXPECT_LT(LevelPicture().Position.x, 0);
   EXPECT_FALSE(signShown());
 }
 
@@ -263,7 +285,7 @@ TEST_F(JumpAndRunPlayTest, AJumpLeftInTheAirHasLandedAtTheNextStart) {
   Frame();
   ASSERT_TRUE(Game().Jumping);
   Pass(2000);
-  Game().Start();
+  Start();
   EXPECT_FALSE(Game().Jumping);
   EXPECT_EQ(Game().JumpHeight, 0);
   EXPECT_EQ(Pos(Figure().Position), Pos({0, 500}));
@@ -341,7 +363,7 @@ TEST_F(JumpAndRunPlayTest, ScrollAndAnimationKeepFifteenMillisecondsOnAnIrregula
     Game().Update();
   }
   ASSERT_FALSE(Game().Finished);
-  const int scrollTicks = -Game().Level->Position.x / 2;
+  const int scrollTicks = -LevelPicture().Position.x / 2;
   EXPECT_NEAR(scrollTicks, elapsedMs / 15.0, elapsedMs / 15.0 * 0.02);
   EXPECT_NEAR(scrollTicks, elapsedMs / 15.0, 1.0);
   EXPECT_EQ(Figure().Position.x, scrollTicks / 2);
@@ -354,7 +376,7 @@ TEST_F(JumpAndRunPlayTest, AJumpLastsSeventyFourJumpTicksOnAnIrregularFrameClock
   uint64_t jumpsTimed = 0, totalMs = 0;
   uint32_t gap = 0;
   for (int jump = 0; jump < 20; ++jump) {
-    StartJump();
+    Game().StartJump();
     uint64_t airMs = 0;
     // Bounded: a jump that never lands must fail here, not hang the test.
     while (Game().Jumping && airMs < 10 * 74 * 12u) {
@@ -375,17 +397,17 @@ TEST_F(JumpAndRunPlayTest, AJumpLastsSeventyFourJumpTicksOnAnIrregularFrameClock
 TEST_F(JumpAndRunPlayTest, AStallIsNotRushedThroughAndStartRebasesTheClock) {
   LoadAndStart();
   Frames(30);
-  const int before = Game().Level->Position.x;
+  const int before = LevelPicture().Position.x;
   nowUs += 5000 * 1000;  // the window was dragged for five seconds
   Game().Update();
-  const int ticks = (before - Game().Level->Position.x) / 2;
+  const int ticks = (before - LevelPicture().Position.x) / 2;
   EXPECT_LE(ticks, static_cast<int>(TTickClock::MaxCatchUp / 15) + 1);
   EXPECT_GE(ticks, static_cast<int>(TTickClock::MaxCatchUp / 15) - 1);
 
   Pass(60000);
-  Game().Start();
+  Start();
   Frame();
-  EXPECT_GE(Game().Level->Position.x, -2) << "time before Start moves nothing";
+  EXPECT_GE(LevelPicture().Position.x, -2) << "time before Start moves nothing";
 }
 
 }  // namespace
