@@ -94,11 +94,11 @@ void TCityMapScreen::Escape() {
     Back();
 }
 
-// The game goes on where it was: it handles one frame's input at once, and its
-// joker is used up.
+// The game goes on where it was: it learns at once that the player is back.
 void TCityMapScreen::ReturnToGame() {
   TShellState& shell = Shell();
   RequestScreen(TActiveScreen::InGame);
-  if (shell.RunningGame) shell.RunningGame->ReturnFromMapLook();
-  shell.JokerAvailable = false;
+  std::function<void()> back = std::move(shell.BackFromCityMap);
+  shell.BackFromCityMap = nullptr;
+  if (back) back();
 }

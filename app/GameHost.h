@@ -1,25 +1,17 @@
-// The game screen: runs the running game's frame and, for a game that has a look
-// at the city map, the joker button that opens it. Back and Escape return to the
+// The game screen: runs the running game's frame. Back and Escape return to the
 // games menu (to the main menu when no game was picked); the program frees the
-// game in the first frame away from this screen. The key j works the joker as a
-// click does, and Return leaves a game's result panel as the back button does.
+// game in the first frame away from this screen. Return leaves a game's result
+// panel as the back button does.
 #pragma once
 
 #include "app/Screen.h"
-#include "framework/TovSprite.h"
 
 class TGameHost : public TScreen {
  public:
-  void Load() override;
   void Handle() override;
   void Back() override;
   void Escape() override;
   // The running game rests (the game screen without a game always does).
   bool Settled() const override;
   bool ReturnGoesBack() const override;
-
-  TovSprite Joker;
-
- private:
-  void JokerStep();
 };

@@ -7,9 +7,7 @@
 void EnterGame(TActiveGame game) {
   TShellState& shell = Shell();
   shell.ActiveGame = game;
-  shell.RunningGame = CreateGame(game);
-  // Every game starts with its look at the map unused; only games that have one show the joker.
-  shell.JokerAvailable = true;
+  shell.RunningGame = CreateGame(game, ShellGameContext());
   RequestScreen(TActiveScreen::InGame);
 }
 

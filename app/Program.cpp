@@ -222,6 +222,7 @@ void TProgram::NoteInput() {
 void TProgram::ReleaseLeftGame() {
   TShellState& shell = Shell();
   if (shell.ActiveScreen == TActiveScreen::InGame || shell.ActiveScreen == TActiveScreen::QuizMap) return;
+  shell.BackFromCityMap = nullptr;
   shell.RunningGame.reset();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,6 @@ struct TShellState {
   std::optional<TActiveScreen> NextScreen;
   TActiveGame ActiveGame = TActiveGame::NoGame;
   bool ShowFps = false;
-  // The running game's one look at the city map is still unused.
-  bool JokerAvailable = false;
   std::string HintText;
   std::string PointsLabel;
   std::string CreditsLine;
@@ -44,6 +43,9 @@ struct TShellState {
   uint64_t LookVersion = 0;
   // The game the game screen hosts; none on the other screens (but the map look).
   std::unique_ptr<THostedGame> RunningGame;
+  // What the running game asked to run when the player comes back from the city
+  // map it asked for (QuizMap); freed with the game.
+  std::function<void()> BackFromCityMap;
 };
 
 // The shell's state of this run.

@@ -1,7 +1,7 @@
 #include "games/HostedBasicGame.h"
 
-void THostedBasicGame::Frame(const std::function<void()>& between) {
+void THostedBasicGame::Frame() {
   if (Game) Game->Draw();
-  if (between) between();
+  AfterDraw();
   if (Game) Game->Update();
 }

@@ -1,5 +1,5 @@
-// Hosts a TBasicGame (quiz, memory) on the shell's game seam: Draw, the shell's
-// step, then Update, once each per frame.
+// Hosts a TBasicGame (quiz, memory) on the shell's game seam: Draw, the host's
+// own step (AfterDraw), then Update, once each per frame.
 #pragma once
 
 #include <memory>
@@ -10,10 +10,14 @@
 class THostedBasicGame : public THostedGame {
  public:
   explicit THostedBasicGame(std::unique_ptr<TBasicGame> game) : Game(std::move(game)) {}
-  void Frame(const std::function<void()>& between) override;
+  void Frame() override;
   bool Settled() const override { return Game && Game->Settled(); }
   bool ShowsResult() const override { return Game && Game->ShowsResult(); }
   TBasicGame* Get() const { return Game.get(); }
+
+ protected:
+  // Runs between the game's Draw and its Update (the quiz's joker).
+  virtual void AfterDraw() {}
 
  private:
   std::unique_ptr<TBasicGame> Game;

@@ -38,10 +38,9 @@ TCoinsGame::TCoinsGame(TSources sources) : Sources(std::move(sources)), Spawner(
   if (Display()) LastCursor = Display()->Cursor;
 }
 
-void TCoinsGame::Frame(const std::function<void()>& between) {
+void TCoinsGame::Frame() {
   Update();
   Draw();
-  if (between) between();
 }
 
 int32_t TCoinsGame::SecondsLeft() const { return (kRoundMs - Elapsed + 999) / 1000; }

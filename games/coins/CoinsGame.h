@@ -48,7 +48,7 @@ class TCoinsGame : public THostedGame {
   explicit TCoinsGame(TSources sources);
 
   // Update, then Draw, then the shell's step.
-  void Frame(const std::function<void()>& between) override;
+  void Frame() override;
   bool PaintsWholeWindow() const override { return true; }
   // The round time runs (coins fall, the clock counts) unless the start panel
   // waits, the round is paused or it is over.

@@ -4,11 +4,10 @@
 
 THostedJumpAndRun::THostedJumpAndRun() { TGame::Instance().Start(); }
 
-void THostedJumpAndRun::Frame(const std::function<void()>& between) {
+void THostedJumpAndRun::Frame() {
   TGame& game = TGame::Instance();
   game.Update();
   game.Draw();
-  if (between) between();
 }
 
 // Paused (the end panel pauses too), only a jump still in the air moves.

@@ -8,7 +8,7 @@
 class THostedJumpAndRun : public THostedGame {
  public:
   THostedJumpAndRun();
-  void Frame(const std::function<void()>& between) override;
+  void Frame() override;
   bool PaintsWholeWindow() const override { return true; }
   TovRect OpaqueArea() const override;
   bool Settled() const override;

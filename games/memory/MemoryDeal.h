@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/TovRandom.h"
+
 constexpr int32_t kMemoryColumns = 6;
 constexpr int32_t kMemoryRows = 5;
 constexpr int32_t kMemoryPictures = 15;
@@ -19,12 +21,9 @@ constexpr int32_t kMemoryUndealt = 50;
 // Picture numbers indexed [column][row].
 using TMemoryGrid = std::array<std::array<int32_t, kMemoryRows>, kMemoryColumns>;
 
-// A uniformly distributed integer in [0, bound) for bound >= 1.
-using TMemoryRandom = std::function<uint32_t(uint32_t bound)>;
-
-// A source seeded afresh from the clock's finest tick at every call of this
-// function: each game gets a deal of its own.
-TMemoryRandom ClockSeededRandom();
+// The deal's source: the program's one random type (ClockSeededRandom gives
+// each game a deal of its own).
+using TMemoryRandom = TovRandom;
 
 // Deals into the grid, column by column, each column from row 0 down. An empty
 // source counts as one that always returns 0.

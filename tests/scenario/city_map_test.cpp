@@ -11,15 +11,6 @@
 
 namespace {
 
-// A game that offers its look at the map on every frame, as the quiz does while a
-// question is on screen.
-class LookingGame : public THostedGame {
- public:
-  void Frame(const std::function<void()>& between) override { between(); }
-  bool HasMapLook() const override { return true; }
-  bool MapLookOffered() const override { return true; }
-};
-
 constexpr int kSwitchX = 800 - 145 + 20, kSymbolY = 40;
 constexpr TovVector2i kCentre{400, 300};
 
@@ -29,17 +20,6 @@ class CityMapShell : public ScenarioTest {
     Start();
     ClickAt(kButtonX, ButtonY(250));
     ASSERT_EQ(Screen(), TActiveScreen::CityMap);
-  }
-  // The quiz map: the games menu's quiz, hosted by a game that offers the look.
-  void OpenQuizMap() {
-    Start();
-    ClickAt(kButtonX, ButtonY(200));
-    ClickAt(kButtonX, ButtonY(250));
-    ::Shell().RunningGame.reset(new LookingGame());
-    ::Shell().JokerAvailable = true;
-    Frames(1);
-    ClickAt(800 - 100 + 36, 500 + 45);
-    ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
   }
   TMap& Map() { return *CityMapObject(); }
   int FirstPoint(const std::function<bool(const TMapPoint&)>& wanted) {
@@ -174,10 +154,12 @@ class MapViews : public CityMapShell, public ::testing::WithParamInterface<ViewC
 
 TEST_P(MapViews, BackAndEscapeCloseTheViewOrLeave) {
   const ViewCase& c = GetParam();
-  if (c.quizMap)
-    OpenQuizMap();
-  else
+  if (c.quizMap) {
+    Start();
+    OpenMapLook();
+  } else {
     OpenCityMap();
+  }
   if (c.view == 1) OpenPoint(Picture());
   if (c.view == 2) OpenPoint(Panorama());
   ASSERT_EQ(Map().Mode, c.view == 0 ? TMapMode::MapView : c.view == 1 ? TMapMode::PictureView
@@ -239,13 +221,7 @@ TEST_F(CityMapShell, PlaceAndSwitchesAreKeptBetweenVisitsAndScreens) {
   EXPECT_FALSE(ClipIsOn(FilterStrip().Shops));
 
   Back();
-  ClickAt(kButtonX, ButtonY(200));
-  ClickAt(kButtonX, ButtonY(250));
-  ::Shell().RunningGame.reset(new LookingGame());
-  ::Shell().JokerAvailable = true;
-  Frames(1);
-  ClickAt(800 - 100 + 36, 500 + 45);
-  ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
+  OpenMapLook();
   EXPECT_EQ(Map().MapImage.Position.x, -40);
   EXPECT_FALSE(ShowShops);
   for (auto& p : Map().MapPoints)

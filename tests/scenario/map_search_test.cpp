@@ -21,14 +21,6 @@ using TestInput::TypeText;
 
 std::string L1(const char* utf8) { return Utf8ToLatin1(utf8); }
 
-// A game that offers its look at the map on every frame, as the quiz does.
-class LookingGame : public THostedGame {
- public:
-  void Frame(const std::function<void()>& between) override { between(); }
-  bool HasMapLook() const override { return true; }
-  bool MapLookOffered() const override { return true; }
-};
-
 // The 2400 x 1800 map in the 800 x 600 window rests from x = -1600 to 0 and from
 // y = -1200 to 80; the middle of the map area is (400, 340).
 constexpr TovVector2i kMiddle{400, 340};
@@ -41,16 +33,6 @@ class MapSearchShell : public ScenarioTest {
     Start();
     ClickAt((Settings.Width - 156) / 2 + 78, ButtonY(250));
     ASSERT_EQ(Screen(), TActiveScreen::CityMap);
-  }
-  void OpenQuizMap() {
-    Start();
-    ClickAt(kButtonX, ButtonY(200));
-    ClickAt(kButtonX, ButtonY(250));
-    ::Shell().RunningGame.reset(new LookingGame());
-    ::Shell().JokerAvailable = true;
-    Frames(1);
-    ClickAt(800 - 100 + 36, 500 + 45);
-    ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
   }
   void Escape() { Key(SDLK_ESCAPE); }
   void ClickSearchSymbol() { ClickAt(Settings.Width - 100 + 20, 40); }
@@ -248,10 +230,12 @@ class MapSearchEscape : public MapSearchShell, public ::testing::WithParamInterf
 
 TEST_P(MapSearchEscape, FirstEscapeClosesTheFieldTheNextLeavesTheMap) {
   const EscapeCase& c = GetParam();
-  if (c.quizMap)
-    OpenQuizMap();
-  else
+  if (c.quizMap) {
+    Start();
+    OpenMapLook();
+  } else {
     OpenCityMap();
+  }
   const TActiveScreen map = Screen();
   OpenSearch();
   Type("dom");

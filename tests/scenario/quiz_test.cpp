@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/GameFactory.h"
 #include "appdata/Profile.h"
 #include "games/quiz/HostedQuiz.h"
 #include "support/Scenario.h"
@@ -74,7 +75,7 @@ class QuizScenario : public ScenarioTest {
   void ReplaceQuiz(std::vector<int32_t> script) {
     auto next = std::make_shared<size_t>(0);
     TQuizRandom scripted = [script, next](int32_t) { return *next < script.size() ? script[(*next)++] : 0; };
-    ::Shell().RunningGame = std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(scripted));
+    ::Shell().RunningGame = std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(scripted), ShellGameContext());
     Frames(1);
   }
   TovButton& AnswerButton(bool right) {
@@ -93,7 +94,8 @@ class QuizScenario : public ScenarioTest {
     for (const TovButton& b : Quiz().AnswerButtons) captions.push_back(b.Caption);
     return captions;
   }
-  bool JokerShown() { return program->GameHost.Joker.Visible; }
+  THostedQuiz& Hosted() { return *static_cast<THostedQuiz*>(::Shell().RunningGame.get()); }
+  bool JokerShown() { return Hosted().Joker.Visible; }
   void Back() { ClickBack(); }
   int menuX = kButtonX;  // the menus' buttons are centred on the window
 };
@@ -182,7 +184,7 @@ TEST_F(QuizScenario, WrongAnswerAndRetryKeepTheQuestionAndGiveTheWinner) {
   // The retry button reaches under the joker's place; its click opens no map.
   ClickAt(kJokerX, Quiz().RetryButton.Position.y + 20);
   EXPECT_EQ(Screen(), TActiveScreen::InGame);
-  EXPECT_TRUE(::Shell().JokerAvailable);
+  EXPECT_TRUE(Hosted().JokerUnused());
   EXPECT_EQ(Quiz().State, TQuizState::Asking) << "the question is back in the frame of the retry click";
   EXPECT_EQ(Quiz().CorrectCount, 1);
   EXPECT_EQ(Quiz().QuestionOrder[1], question);
@@ -272,7 +274,7 @@ TEST_F(QuizScenario, JokerRoundTripKeepsTheQuizAndWorksOnce) {
   ASSERT_EQ(Running(), quiz) << "the quiz lives under the map";
   Back();
   EXPECT_EQ(Screen(), TActiveScreen::InGame);
-  EXPECT_FALSE(::Shell().JokerAvailable);
+  EXPECT_FALSE(Hosted().JokerUnused());
   ASSERT_EQ(Running(), quiz);
   EXPECT_EQ(Quiz().State, TQuizState::Asking);
   EXPECT_EQ(Quiz().CorrectCount, 2);
@@ -280,7 +282,7 @@ TEST_F(QuizScenario, JokerRoundTripKeepsTheQuizAndWorksOnce) {
   EXPECT_EQ(Captions(), captions);
   Frames(1);
   EXPECT_EQ(Quiz().CounterButton.Caption, "3/5");
-  EXPECT_EQ(program->GameHost.Joker.GetClipRect().x, 72) << "shown used";
+  EXPECT_EQ(Hosted().Joker.GetClipRect().x, 72) << "shown used";
   ClickAt(kJokerX, kJokerY);
   EXPECT_EQ(Screen(), TActiveScreen::InGame) << "a second click does nothing";
   for (int n = 3; n <= 5; ++n) Answer(true);
@@ -298,10 +300,10 @@ TEST_F(QuizScenario, EscapeOnTheJokersMapDropsTheQuizAndTheNextStartsFresh) {
   EXPECT_EQ(Screen(), TActiveScreen::GamesMenu);
   EXPECT_EQ(Running(), nullptr);
   OpenQuiz();
-  EXPECT_TRUE(::Shell().JokerAvailable);
+  EXPECT_TRUE(Hosted().JokerUnused());
   EXPECT_EQ(Quiz().CorrectCount, 0);
   EXPECT_EQ(Quiz().TriesLeft, 1);
-  EXPECT_EQ(program->GameHost.Joker.GetClipRect().x, 0);
+  EXPECT_EQ(Hosted().Joker.GetClipRect().x, 0);
   ClickAt(kJokerX, kJokerY);
   EXPECT_EQ(Screen(), TActiveScreen::QuizMap);
 }

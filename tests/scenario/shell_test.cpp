@@ -5,7 +5,9 @@
 
 #include "appdata/Profile.h"
 #include "app/FilterStrip.h"
+#include "app/GameFactory.h"
 #include "app/ScreenObjects.h"
+#include "framework/TovKeys.h"
 #include "games/HostedBasicGame.h"
 #include "appdata/Settings.h"
 #include "games/BasicGame.h"
@@ -26,15 +28,25 @@ class FakeGame : public TBasicGame {
   int Draws = 0, Updates = 0;
 };
 
-// Hosts a fake game the way the shell hosts quiz and memory; `mapLook` gives it the
-// one look at the city map that the quiz's joker opens.
+// Hosts a fake game the way the shell hosts quiz and memory; with `mapLook` it
+// asks the shell for the city map on a click at the joker's place, as the quiz's
+// joker does, and updates once when the player comes back.
 class FakeHosted : public THostedBasicGame {
  public:
-  FakeHosted(FakeGame* game, bool mapLook) : THostedBasicGame(std::unique_ptr<TBasicGame>(game)), MapLook(mapLook) {}
-  bool HasMapLook() const override { return MapLook; }
-  bool MapLookOffered() const override { return MapLook; }
-  void ReturnFromMapLook() override { Get()->Update(); }
+  FakeHosted(FakeGame* game, bool mapLook)
+      : THostedBasicGame(std::unique_ptr<TBasicGame>(game)), MapLook(mapLook), Context(ShellGameContext()) {}
   bool MapLook;
+  TGameContext Context;
+
+ protected:
+  void AfterDraw() override {
+    const TovInputRecord& input = *Context.Input;
+    const bool atJoker = input.Cursor.x >= kJokerX - 36 && input.Cursor.x < kJokerX + 36 &&
+                         input.Cursor.y >= kJokerY - 45 && input.Cursor.y < kJokerY + 45;
+    if (MapLook && atJoker && input.MouseReleased[TovMouseButton::Left])
+      Context.ShowCityMap([this] { Get()->Update(); });
+  }
+  static constexpr int kJokerX = 800 - 100 + 36, kJokerY = 500 + 45;
 };
 
 class Shell : public ScenarioTest {
@@ -345,10 +357,7 @@ TEST_F(Shell, FinishedGamesAreFreedInTheFirstFrameAwayFromTheGameScreen) {
 class WholeWindowGame : public THostedGame {
  public:
   explicit WholeWindowGame(std::vector<std::string>* calls) : Calls(calls) {}
-  void Frame(const std::function<void()>& between) override {
-    Calls->push_back("frame");
-    between();
-  }
+  void Frame() override { Calls->push_back("frame"); }
   bool PaintsWholeWindow() const override { return true; }
   std::vector<std::string>* Calls;
 };
@@ -364,7 +373,9 @@ TEST_F(Shell, AGameThatPaintsTheWholeWindowGetsNoBackgroundAndNoJoker) {
   EXPECT_EQ(std::make_tuple(under.r, under.g, under.b), std::make_tuple(255, 255, 255))
       << "only the clear colour under a game that paints everything";
   EXPECT_EQ(calls, (std::vector<std::string>{"frame", "frame"}));
-  EXPECT_FALSE(program->GameHost.Joker.Visible && program->GameHost.Joker.MouseOver());
+  under = PixelAt(800 - 100 + 36, 500 + 45);
+  EXPECT_EQ(std::make_tuple(under.r, under.g, under.b), std::make_tuple(255, 255, 255))
+      << "and no joker of the shell's over it";
   Key(SDLK_ESCAPE);
   Frames(1);
   under = PixelAt(400, 300);
@@ -376,7 +387,6 @@ TEST_F(Shell, QuizIsKeptOnTheQuizMapAndResumedByTheBackButton) {
   Start();
   Main(200);
   ClickAt(kButtonX, ButtonY(250));  // Quiz
-  EXPECT_TRUE(::Shell().JokerAvailable);
   auto* quiz = new FakeGame(&alive);
   ::Shell().RunningGame.reset(new FakeHosted(quiz, true));
   ClickAt(800 - 100 + 36, 500 + 45);  // the joker
@@ -386,12 +396,8 @@ TEST_F(Shell, QuizIsKeptOnTheQuizMapAndResumedByTheBackButton) {
   int updates = quiz->Updates;
   Back();
   EXPECT_EQ(Screen(), TActiveScreen::InGame);
-  EXPECT_FALSE(::Shell().JokerAvailable);
   EXPECT_EQ(quiz->Updates, updates + 1) << "one Update when the back button resumes the quiz";
-  Frames(1);
-  EXPECT_EQ(program->GameHost.Joker.GetClipRect().x, 72);
-  ClickAt(800 - 100 + 36, 500 + 45);
-  EXPECT_EQ(Screen(), TActiveScreen::InGame) << "the joker works once";
+  EXPECT_FALSE(::Shell().BackFromCityMap) << "the way back is taken once";
 }
 
 TEST_F(Shell, EscapeOnTheQuizMapDropsTheQuiz) {

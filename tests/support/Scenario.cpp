@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/GameFactory.h"
 #include "appdata/Profile.h"
 #include "appdata/Records.h"
 #include "app/ScreenObjects.h"
@@ -122,3 +123,25 @@ void ScenarioTest::Screenshot(const std::string& name) {
 void ScenarioTest::WriteSettings(const std::string& xml) { tree->WriteFile("resources/data/settings.xml", xml); }
 
 std::string ScenarioTest::SettingsFileText() { return tree->ReadFile("resources/data/settings.xml"); }
+
+namespace {
+// A game that asks the shell for the city map in its first frame, as the quiz's
+// joker does, and then rests.
+class TMapLookingGame : public THostedGame {
+ public:
+  void Frame() override {
+    if (!Asked) Context.ShowCityMap([] {});
+    Asked = true;
+  }
+  TGameContext Context = ShellGameContext();
+  bool Asked = false;
+};
+}  // namespace
+
+void ScenarioTest::OpenMapLook() {
+  ClickAt(kButtonX, ButtonY(200));
+  ClickAt(kButtonX, ButtonY(250));
+  ::Shell().RunningGame.reset(new TMapLookingGame());
+  Frames(1);
+  ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
+}

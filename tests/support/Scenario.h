@@ -37,6 +37,10 @@ class ScenarioTest : public FrameworkTest {
   TovColor PixelAt(int x, int y);
   // A digest of the screen's pixels in the rectangle: equal pictures, equal digests.
   uint64_t RegionDigest(int x, int y, int w, int h);
+  // From the main menu, opens the city map as a game's look at it (the screen
+  // QuizMap): the games menu's quiz, replaced by a game that asks for the map in
+  // its first frame.
+  void OpenMapLook();
   void Screenshot(const std::string& name);
   void WriteSettings(const std::string& xml);
   std::string SettingsFileText();

@@ -31,7 +31,7 @@ class CoinsRoundTest : public WindowTest {
     now += ms;
     if (player) player(*game, *display);
     if (draw)
-      game->Frame({});
+      game->Frame();
     else
       game->Update();
     for (bool& released : display->KeyReleased) released = false;

@@ -240,14 +240,12 @@ TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
     SDL_GetRGB(GetPixel(display->Screen, 400, 283), display->Screen->format, &r, &g, &b);
     return r < 60 && g < 60 && b < 60;
   };
-  int betweens = 0;
   for (int f = 0; f < 10; ++f) {
-    hosted.Frame([&betweens] { ++betweens; });
+    hosted.Frame();
     EXPECT_TRUE(signShown()) << "frame " << f;
     display->Flip();
     Pass(16);
   }
-  EXPECT_EQ(betweens, 10);
   EXPECT_EQ(Pos(Game().Level->Position), Pos({0, 0}));
   TestInput::TapKey(SDLK_p);
   Frames(3);
