@@ -40,6 +40,7 @@ figure_until() {
 }
 
 e2e_start
+e2e_main_menu_wait
 e2e_click 400 218  # Start: the games menu
 e2e_away
 e2e_shot_until jnr_games_menu e2e_games_menu_drawn "the games menu after Start"

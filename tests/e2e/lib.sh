@@ -174,10 +174,11 @@ e2e_wait_until() {
 }
 
 # e2e_shot_until SHOT TEST WHAT [SECONDS]: takes screenshot SHOT until the command
-# TEST (its words split, SHOT appended) holds on it, at most SECONDS (default 12):
-# the game answers input within a frame or two, a loaded machine a little later.
+# TEST (its words split, SHOT appended) holds on it, at most SECONDS (default 30):
+# the game answers input within a frame or two, a loaded machine (load 10 on two
+# cores) a few seconds later where a screen first decodes its pictures.
 e2e_shot_until() {
-  e2e_wait_until "${4:-12}" "$3" e2e_shot_holds "$1" "$2"
+  e2e_wait_until "${4:-30}" "$3" e2e_shot_holds "$1" "$2"
 }
 e2e_shot_holds() { e2e_screenshot "$1"; $2 "$1"; }
 
@@ -208,14 +209,19 @@ e2e_back_button_shown() {
 e2e_menu_drawn() { [ "$(e2e_mean "$1" 100x20+350+208)" -gt 500 ]; }
 e2e_main_menu_drawn() { e2e_menu_drawn "$1" && ! e2e_back_button_shown "$1"; }
 e2e_games_menu_drawn() { e2e_menu_drawn "$1" && e2e_back_button_shown "$1"; }
+# After e2e_start: waits until the main menu is drawn; a click sent before the
+# first frame is lost on a loaded machine.
+e2e_main_menu_wait() {
+  e2e_away
+  e2e_shot_until e2e_main_menu e2e_main_menu_drawn "the main menu" 45
+}
 # e2e_trophies SHOT: from the main menu (waiting until it is drawn), opens the
 # trophies screen and takes SHOT once it shows; stays there.
 e2e_trophies() {
-  e2e_away
-  e2e_shot_until e2e_main_menu e2e_main_menu_drawn "the main menu" 20
+  e2e_main_menu_wait
   e2e_click 400 318
   e2e_away
-  e2e_shot_until "$1" e2e_back_button_shown "the trophies screen" 20
+  e2e_shot_until "$1" e2e_back_button_shown "the trophies screen"
 }
 
 # The quiz's four answer buttons (322 x 52 from (50, 360), (425, 360), (50, 435),

@@ -39,6 +39,7 @@ same_as_start() { [ "$(map_changes map_start "$2")" -le "$1" ]; }
 away() { e2e_away 700 560; }
 
 e2e_start
+e2e_main_menu_wait
 e2e_click 400 268  # Stadtplan
 away
 e2e_shot_until map_start e2e_back_button_shown "the city map after Stadtplan"

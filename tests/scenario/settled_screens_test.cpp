@@ -37,12 +37,16 @@ class Settled : public ScenarioTest {
     Frames(frames);
     return Rested() - before;
   }
-  void Menu(int top) { ClickAt(kButtonX, ButtonY(top)); }
-  void OpenGame(int top) { Menu(200), Menu(top); }
+  // From the main menu: the games menu, then one of its games.
+  void OpenGame(TovButton TGamesMenuScreen::*game) {
+    ClickOn(program->MainMenu.Start);
+    ClickOn(program->GamesMenu.*game);
+  }
+  void OpenCityMap() { ClickOn(program->MainMenu.Map); }
   TMap& Map() { return *CityMapObject(); }
   // Puts the first clickable marker of the kind at (400, 300) and clicks it.
   void OpenMarker(bool panorama) {
-    Menu(250);
+    OpenCityMap();
     for (auto& point : Map().MapPoints) {
       const TMapPoint& p = *point;
       if (!p.Info.Clickable || (p.Info.PointType == "panorama") != panorama) continue;
@@ -59,7 +63,7 @@ class Settled : public ScenarioTest {
   }
   // The memory game with a clock the test moves.
   TMemory& MemoryOnTestClock() {
-    OpenGame(300);
+    OpenGame(&TGamesMenuScreen::Memory);
     auto memory = std::make_unique<TMemory>(TMemorySources{{}, [this] { return clock; }});
     TMemory& m = *memory;
     Shell().RunningGame = std::make_unique<THostedBasicGame>(std::move(memory));
@@ -74,21 +78,21 @@ class Settled : public ScenarioTest {
   // that moves (no arrow of the map under them).
   void MainMenuHover() { HoverAt(kButtonX, ButtonY(250)); }
   void MainMenuFooter() { Key(SDLK_f), HoverAt(5, 300); }
-  void GamesMenu() { Menu(200), HoverAt(kButtonX, ButtonY(300)); }
-  void Trophies() { Menu(300); }
-  void SettingsScreen() { Menu(350), HoverAt(kButtonX, ButtonY(250)); }
+  void GamesMenu() { ClickOn(program->MainMenu.Start), HoverAt(kButtonX, ButtonY(300)); }
+  void Trophies() { ClickOn(program->MainMenu.Trophies); }
+  void SettingsScreen() { ClickOn(program->MainMenu.Settings), HoverAt(kButtonX, ButtonY(250)); }
   void MapPointerOnMap() {
-    Menu(250);
+    OpenCityMap();
     HoverAt(200, 450);
     ASSERT_EQ(HoveredMarkers(), 0);
   }
   void MapPanelOpen() {
-    Menu(250);
+    OpenCityMap();
     HoverAt(650, 436 + 80);  // the cathedral's marker
     ASSERT_EQ(HoveredMarkers(), 1);
   }
   void MapSearchOpen() {
-    Menu(250);
+    OpenCityMap();
     ClickAt(800 - 100 + 20, 40);  // the search symbol
     TestInput::TypeText("an");
     Frames(2);
@@ -103,9 +107,9 @@ class Settled : public ScenarioTest {
     ASSERT_EQ(Map().Mode, TMapMode::PanoramaView);
     HoverAt(400, 300);
   }
-  void QuizQuestion() { OpenGame(250), HoverAt(400, 150); }
+  void QuizQuestion() { OpenGame(&TGamesMenuScreen::Quiz), HoverAt(400, 150); }
   void QuizJokerMap() {
-    OpenGame(250);
+    OpenGame(&TGamesMenuScreen::Quiz);
     ClickAt(800 - 100 + 36, 500 + 45);
     ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
     HoverAt(200, 450);
@@ -116,10 +120,10 @@ class Settled : public ScenarioTest {
   }
   // The round starts once a key leaves its start panel.
   void OpenCoinsRound() {
-    OpenGame(350);
+    OpenGame(&TGamesMenuScreen::Coins);
     Key(SDLK_SPACE);
   }
-  void CoinsStartPanel() { OpenGame(350); }
+  void CoinsStartPanel() { OpenGame(&TGamesMenuScreen::Coins); }
   void CoinsPaused() {
     OpenCoinsRound();
     Key(SDLK_p);
@@ -133,7 +137,7 @@ class Settled : public ScenarioTest {
     ASSERT_TRUE(coins && coins->Finished());
   }
   void JumpAndRunPaused() {
-    OpenGame(200);
+    OpenGame(&TGamesMenuScreen::Discover);
     TGame::Instance().Paused = false;  // the one game may be left paused by an earlier test
     Key(SDLK_p);
     for (int frame = 0; frame < 600 && TGame::Instance().Jumping; ++frame) Frames(1);
@@ -141,19 +145,19 @@ class Settled : public ScenarioTest {
   }
 
   // Screens with something that moves by itself.
-  void MapArrow() { Menu(250), HoverAt(775, 300); }  // the right arrow scrolls a long way
+  void MapArrow() { OpenCityMap(), HoverAt(775, 300); }  // the right arrow scrolls a long way
   void MapKeyHeld() {
-    Menu(250);
+    OpenCityMap();
     TestInput::PressKey(SDLK_RIGHT);
   }
   void MapDrag() {
-    Menu(250);
+    OpenCityMap();
     HoverAt(500, 400);
     TestInput::PressButton(1);
     HoverAt(300, 300);
   }
   void SearchHighlight() {
-    Menu(250);
+    OpenCityMap();
     FilterStrip().SearchField.HighlightClock = TovTimer([this] { return clock; });
     FilterStrip().SearchField.Choose(Map(), 0);
   }
@@ -168,7 +172,7 @@ class Settled : public ScenarioTest {
   }
   void CoinsRunning() { OpenCoinsRound(); }
   void JumpAndRunRunning() {
-    OpenGame(200);
+    OpenGame(&TGamesMenuScreen::Discover);
     TGame::Instance().Paused = false;
   }
 
