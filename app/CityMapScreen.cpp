@@ -1,103 +1,71 @@
 #include "app/CityMapScreen.h"
 
-#include <memory>
-
-#include "app/FilterStrip.h"
-#include "app/ShellState.h"
-#include "appdata/Resources.h"
-#include "map/CategorySwitches.h"
+#include "app/Run.h"
 #include "map/Map.h"
-
-namespace {
-std::unique_ptr<TMap> gMap;
-bool gMapPending = false;
-}  // namespace
-
-void LoadCityMap() {
-  ShowAllCategories();
-  gMap.reset();
-  gMapPending = true;
-}
-
-TMap* CityMapObject() {
-  if (gMapPending) {
-    gMapPending = false;
-    gMap.reset(new TMap(ImagePath() + "stadtplan.png"));
-  }
-  return gMap.get();
-}
-
-bool CityMapPending() { return gMapPending; }
-
-void FreeCityMap() {
-  gMap.reset();
-  gMapPending = false;
-}
 
 // Both map screens share the one strip; the plain map's screen looks after it.
 void TCityMapScreen::Load() {
-  if (!FromGame) FilterStrip().Load();
+  if (!FromGame) Run.City.Strip.Load();
 }
 
 void TCityMapScreen::SetTexts() {
-  if (!FromGame) FilterStrip().SetTexts();
+  if (!FromGame) Run.City.Strip.SetTexts();
 }
 
-void TCityMapScreen::Enter() { FilterStrip().Enter(); }
+void TCityMapScreen::Enter() { Run.City.Strip.Enter(); }
 
 // The open search field keeps the cursor keys, and its list the pointer, from
-// the map below it. A highlight whose time ran out (also while the map was not
-// shown) ends before the map draws.
-void TCityMapScreen::Handle() {
-  TMap* map = CityMapObject();
-  if (!map) return;
-  TMapSearch& search = FilterStrip().SearchField;
-  search.Tick(*map);
-  map->KeysScroll = !search.IsOpen();
-  map->CoveredArea = search.ListArea();
-  map->Update();
+// the map below it (TCity::Capture).
+void TCityMapScreen::Handle() { Run.City.MapFrame(); }
+
+bool TCityMapScreen::Settled() const {
+  const TMap* map = Run.City.LoadedMap();
+  return !map || map->Settled();
 }
 
-bool TCityMapScreen::Settled() const { return !gMap || gMap->Settled(); }
-
-bool TCityMapScreen::TakesText() const { return gMap && FilterStrip().SearchField.IsOpen(); }
+TInputCapture TCityMapScreen::Capture() const {
+  return Run.City.LoadedMap() ? Run.City.Capture() : TInputCapture{};
+}
 
 void TCityMapScreen::AfterHeader() {
-  if (TMap* map = CityMapObject()) FilterStrip().Handle(*map);
+  if (TMap* map = Run.City.Map()) Run.City.Strip.Handle(*map);
 }
 
-bool TCityMapScreen::InMapView() const { return !gMap || gMap->Mode == TMapMode::MapView; }
+bool TCityMapScreen::InMapView() const {
+  const TMap* map = Run.City.LoadedMap();
+  return !map || map->Mode == TMapMode::MapView;
+}
 
 void TCityMapScreen::ShowMapView() {
-  if (gMap) gMap->Mode = TMapMode::MapView;
+  if (TMap* map = Run.City.LoadedMap()) map->Mode = TMapMode::MapView;
 }
 
 void TCityMapScreen::Back() {
-  FilterStrip().SearchField.Close();
+  Run.City.Strip.SearchField.Close();
   if (!InMapView())
     ShowMapView();
   else if (FromGame)
     ReturnToGame();
   else
-    RequestScreen(TActiveScreen::MainMenu);
+    Run.Shell.Request(TActiveScreen::MainMenu);
 }
 
 void TCityMapScreen::Escape() {
-  TMapSearch& search = FilterStrip().SearchField;
+  TMapSearch& search = Run.City.Strip.SearchField;
   if (search.IsOpen()) {
     search.Close();
     return;
   }
   if (FromGame)
-    RequestScreen(TActiveScreen::GamesMenu);
+    Run.Shell.Request(TActiveScreen::GamesMenu);
   else
     Back();
 }
 
 // The game goes on where it was: it learns at once that the player is back.
 void TCityMapScreen::ReturnToGame() {
-  TShellState& shell = Shell();
-  RequestScreen(TActiveScreen::InGame);
+  TShellState& shell = Run.Shell;
+  Run.Shell.Request(TActiveScreen::InGame);
   std::function<void()> back = std::move(shell.BackFromCityMap);
   shell.BackFromCityMap = nullptr;
   if (back) back();

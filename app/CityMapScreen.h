@@ -10,12 +10,10 @@
 
 #include "app/Screen.h"
 
-class TMap;
-
 class TCityMapScreen : public TScreen {
  public:
   // `fromGame`: the map opened by the running game's joker.
-  explicit TCityMapScreen(bool fromGame) : FromGame(fromGame) {}
+  TCityMapScreen(TRun& run, bool fromGame) : TScreen(run), FromGame(fromGame) {}
   int32_t FrameRate() const override { return 120; }
   void Load() override;
   void SetTexts() override;
@@ -24,7 +22,8 @@ class TCityMapScreen : public TScreen {
   void AfterHeader() override;
   void Back() override;
   void Escape() override;
-  bool TakesText() const override;
+  // The open search field takes the keyboard; its list covers the map.
+  TInputCapture Capture() const override;
   // The map rests (see TMap::Settled); the search's highlight keeps it moving.
   bool Settled() const override;
   // The map shows its plain view (no panorama or detail picture open).
@@ -37,15 +36,6 @@ class TCityMapScreen : public TScreen {
   const bool FromGame;
 };
 
-// Shows every category and notes that the one city map is to be created from
-// images/stadtplan.png and data/map.xml (start-up, the loading screen's map
-// step). The big pictures are decoded on the first call of CityMapObject: where
-// the map is first shown, or earlier while the first screen rests.
-void LoadCityMap();
-// The city map (created on the first call after LoadCityMap), or nullptr before
-// LoadCityMap and after FreeCityMap.
+// The live run's city map (see TCity::Map): created on the first call after
+// the city was loaded, nullptr before.
 TMap* CityMapObject();
-// LoadCityMap was called and the map is not created yet.
-bool CityMapPending();
-// Frees it (the program's shut-down, and tests between runs).
-void FreeCityMap();

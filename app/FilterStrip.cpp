@@ -14,8 +14,6 @@
 #include "map/Map.h"
 
 namespace {
-std::unique_ptr<TFilterStrip> gStrip;
-
 // button_s.png: top row a switch that is off, bottom row one that is on; left
 // column plain, right column under the pointer.
 const TovRect kOff{0, 0, 105, 25}, kOffHover{105, 0, 105, 25};
@@ -62,13 +60,6 @@ void SetUpFilterButton(TovButton& button, int32_t x, int32_t y) {
   button.Position = MakeVector2i(x, y);
 }
 }  // namespace
-
-TFilterStrip& FilterStrip() {
-  if (!gStrip) gStrip.reset(new TFilterStrip());
-  return *gStrip;
-}
-
-void FreeFilterStrip() { gStrip.reset(); }
 
 void TFilterStrip::Load() {
   SetUpOverlaySprite(Search, "search.png", MakeVector2i(Settings.Width - 100, 20));

@@ -51,7 +51,5 @@ class TFilterStrip {
   bool RingProfiles = false;
 };
 
-// The one strip of this run; created on first use.
+// The strip of the live run's city (see app/City.h).
 TFilterStrip& FilterStrip();
-// Frees it (the program's shut-down, and tests between runs).
-void FreeFilterStrip();

@@ -11,10 +11,7 @@
 
 // A new game of the kind with its context, or none for a kind without a game.
 std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context);
-// The context the shell gives every game it starts: the display's input record,
-// the program's clock, a clock-seeded random source, the booking into the run's
-// profile and bests, and the look at the city map.
-TGameContext ShellGameContext();
+
 // Notes that the games' data for the whole run (the jump'n'run's level) is to be
 // loaded: it is decoded where first needed, or earlier by LoadPendingGames.
 void LoadGames();

@@ -1,27 +1,26 @@
 #include "app/GameHost.h"
 
-#include "app/ShellState.h"
+#include "app/Run.h"
 
-namespace {
-TActiveScreen ScreenAfterGame() {
-  return Shell().ActiveGame != TActiveGame::NoGame ? TActiveScreen::GamesMenu : TActiveScreen::MainMenu;
+// The games menu, unless the game screen was reached without a game's button.
+TActiveScreen TGameHost::ScreenAfterGame() const {
+  return Run.Shell.ActiveGame != TActiveGame::NoGame ? TActiveScreen::GamesMenu : TActiveScreen::MainMenu;
 }
-}  // namespace
 
 void TGameHost::Handle() {
-  if (THostedGame* game = Shell().RunningGame.get()) game->Frame();
+  if (THostedGame* game = Run.Shell.RunningGame.get()) game->Frame();
 }
 
 bool TGameHost::ReturnGoesBack() const {
-  const THostedGame* game = Shell().RunningGame.get();
+  const THostedGame* game = Run.Shell.RunningGame.get();
   return game && game->ShowsResult();
 }
 
 bool TGameHost::Settled() const {
-  const THostedGame* game = Shell().RunningGame.get();
+  const THostedGame* game = Run.Shell.RunningGame.get();
   return !game || game->Settled();
 }
 
-void TGameHost::Back() { RequestScreen(ScreenAfterGame()); }
+void TGameHost::Back() { Run.Shell.Request(ScreenAfterGame()); }
 
-void TGameHost::Escape() { RequestScreen(ScreenAfterGame()); }
+void TGameHost::Escape() { Run.Shell.Request(ScreenAfterGame()); }

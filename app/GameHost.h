@@ -5,13 +5,18 @@
 #pragma once
 
 #include "app/Screen.h"
+#include "app/ShellState.h"
 
 class TGameHost : public TScreen {
  public:
+  using TScreen::TScreen;
   void Handle() override;
   void Back() override;
   void Escape() override;
   // The running game rests (the game screen without a game always does).
   bool Settled() const override;
   bool ReturnGoesBack() const override;
+
+ private:
+  TActiveScreen ScreenAfterGame() const;
 };

@@ -1,50 +1,52 @@
 #include "app/GamesMenuScreen.h"
 
 #include "app/GameFactory.h"
-#include "app/MenuWidgets.h"
-#include "app/ScreenObjects.h"
+#include "app/Run.h"
 
-void EnterGame(TActiveGame game) {
-  TShellState& shell = Shell();
+void TGamesMenuScreen::EnterGame(TActiveGame game) {
+  TShellState& shell = Run.Shell;
   shell.ActiveGame = game;
-  shell.RunningGame = CreateGame(game, ShellGameContext());
-  RequestScreen(TActiveScreen::InGame);
+  shell.RunningGame = CreateGame(game, Run.GameContext());
+  shell.Request(TActiveScreen::InGame);
 }
 
 void TGamesMenuScreen::Load() {
-  int32_t x = LargeButtonX();
-  SetUpLargeButton(Discover, x, 200);
-  SetUpLargeButton(Quiz, x, 250);
-  SetUpLargeButton(Memory, x, 300);
-  SetUpLargeButton(Coins, x, 350);
+  int32_t x = Menu.LargeButtonX();
+  Menu.SetUpLargeButton(Discover, x, 200);
+  Menu.SetUpLargeButton(Quiz, x, 250);
+  Menu.SetUpLargeButton(Memory, x, 300);
+  Menu.SetUpLargeButton(Coins, x, 350);
   Ring.Clear();
   for (TovButton* button : {&Discover, &Quiz, &Memory, &Coins}) Ring.Add(*button);
-  AddFlags(Ring);
+  Menu.AddFlags(Ring);
   Ring.Reset();
 }
 
 void TGamesMenuScreen::SetTexts() {
-  SetButtonTexts(Discover, Texts::Discover);
-  SetButtonTexts(Quiz, Texts::Quiz);
-  SetButtonTexts(Memory, Texts::Memory);
-  SetButtonTexts(Coins, Texts::Coins);
+  Menu.SetButtonTexts(Discover, Texts::Discover);
+  Menu.SetButtonTexts(Quiz, Texts::Quiz);
+  Menu.SetButtonTexts(Memory, Texts::Memory);
+  Menu.SetButtonTexts(Coins, Texts::Coins);
+}
+
+void TGamesMenuScreen::Enter() {
+  Ring.Reset();
+  Run.Shell.ActiveGame = TActiveGame::NoGame;
 }
 
 void TGamesMenuScreen::Handle() {
-  TShellState& shell = Shell();
-  shell.HintText.clear();
-  shell.ActiveGame = TActiveGame::NoGame;
+  Run.Shell.HintText.clear();
   Ring.Update();
-  FlagClicks(Ring, false);
-  Layer.Show(TActiveScreen::GamesMenu, 0, [] {
-    Objects().OsmLogo.Draw();
-    MenuPanel(400);
-    StatusBarAndBox();
+  Menu.FlagClicks(Ring, false);
+  Layer.Show(TActiveScreen::GamesMenu, 0, [this] {
+    Run.Objects.OsmLogo.Draw();
+    Menu.MenuPanel(400);
+    Menu.StatusBarAndBox();
   });
-  DrawFlags(Ring);
-  ButtonStep(Ring, Memory, [] { EnterGame(TActiveGame::MemoryGame); });
-  ButtonStep(Ring, Discover, [] { EnterGame(TActiveGame::JumpAndRun); });
-  ButtonStep(Ring, Quiz, [] { EnterGame(TActiveGame::QuizGame); });
-  ButtonStep(Ring, Coins, [] { EnterGame(TActiveGame::CoinsCollector); });
-  HintLine();
+  Menu.DrawFlags(Ring);
+  Menu.ButtonStep(Ring, Memory, [this] { EnterGame(TActiveGame::MemoryGame); });
+  Menu.ButtonStep(Ring, Discover, [this] { EnterGame(TActiveGame::JumpAndRun); });
+  Menu.ButtonStep(Ring, Quiz, [this] { EnterGame(TActiveGame::QuizGame); });
+  Menu.ButtonStep(Ring, Coins, [this] { EnterGame(TActiveGame::CoinsCollector); });
+  Menu.HintLine();
 }

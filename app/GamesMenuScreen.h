@@ -3,6 +3,7 @@
 // and asks for the game screen.
 #pragma once
 
+#include "app/MenuWidgets.h"
 #include "app/Screen.h"
 #include "app/ShellState.h"
 #include "app/StaticLayer.h"
@@ -11,9 +12,11 @@
 
 class TGamesMenuScreen : public TScreen {
  public:
+  using TScreen::TScreen;
   void Load() override;
   void SetTexts() override;
-  void Enter() override { Ring.Reset(); }
+  // A visit starts with the focus on the first button and no game picked.
+  void Enter() override;
   bool ComposesBackground() const override { return true; }
   // Nothing moves here without input.
   bool Settled() const override { return true; }
@@ -23,8 +26,9 @@ class TGamesMenuScreen : public TScreen {
   TovFocusRing Ring;
 
  private:
-  TStaticLayer Layer;
+  // Starts a game: it becomes the running game and the game screen comes next.
+  void EnterGame(TActiveGame game);
+  TMenuWidgets Menu{Run};
+  TStaticLayer Layer{Run};
 };
 
-// Starts a game: it becomes the running game and the game screen comes next.
-void EnterGame(TActiveGame game);

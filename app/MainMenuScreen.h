@@ -3,6 +3,7 @@
 // The keyboard focus starts on Start; Left and Right reach the flags.
 #pragma once
 
+#include "app/MenuWidgets.h"
 #include "app/Screen.h"
 #include "app/StaticLayer.h"
 #include "framework/TovButton.h"
@@ -10,9 +11,11 @@
 
 class TMainMenuScreen : public TScreen {
  public:
+  using TScreen::TScreen;
   void Load() override;
   void SetTexts() override;
-  void Enter() override { Ring.Reset(); }
+  // A visit starts with the focus on the first button and no game picked.
+  void Enter() override;
   bool ComposesBackground() const override { return true; }
   // Nothing moves here without input.
   bool Settled() const override { return true; }
@@ -23,5 +26,6 @@ class TMainMenuScreen : public TScreen {
   TovFocusRing Ring;
 
  private:
-  TStaticLayer Layer;
+  TMenuWidgets Menu{Run};
+  TStaticLayer Layer{Run};
 };

@@ -60,7 +60,7 @@ void SetUpStatusFont(TScreenObjects& o) {
 bool TProgram::Startup() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   LoadSettings();
-  Records().Load();
+  Run.Records.Load();
   App->CreateWindow(Settings.Width, Settings.Height, Settings.Bits, Settings.Fullscreen);
   TovSurface* display = Display();
   if (display && !display->Screen) OpenDefaultWindow();
@@ -76,11 +76,12 @@ bool TProgram::Startup() {
   display->Clear();
   LoadScreenObjects();
   display->SetCaption("Velmora");
+  CurrentScreen().Enter();
   return true;
 }
 
 void TProgram::LoadScreenObjects() {
-  TScreenObjects& o = Objects();
+  TScreenObjects& o = Run.Objects;
   o.Logo.LoadImage(ImagePath() + "logo.png", MakeRect(0, 0, 220, 124));
   o.Logo.SetColorKeyFromPixel(MakeVector2i(0, 0));
   o.Logo.ConvertToDisplayFormat(TovDisplayFormatMode::Opaque);
@@ -122,9 +123,9 @@ void TProgram::LoadScreenObjects() {
                                                          &GameHost, &CityMapScreen, &QuizMapScreen})
     screen->Load();
   loading.Step();
-  TScreen::SetTextsEverywhere();
+  Run.SetTextsEverywhere();
   loading.Step();
-  LoadCityMap();
+  Run.City.Load();
   loading.Step();
   VersionHandler().LoadFromFile(VersionFile());
   loading.Step();
@@ -159,11 +160,11 @@ TScreen& TProgram::ScreenFor(TActiveScreen screen) {
   return MainMenu;
 }
 
-TScreen& TProgram::CurrentScreen() { return ScreenFor(Shell().ActiveScreen); }
+TScreen& TProgram::CurrentScreen() { return ScreenFor(Run.Shell.ActiveScreen); }
 
 void TProgram::Frame() {
   TovSurface* display = Display();
-  RefreshPointsLabel();
+  Run.RefreshPointsLabel();
   ReleaseLeftGame();
   TScreen& screen = CurrentScreen();
   display->SetFramerate(screen.FrameRate());
@@ -178,23 +179,32 @@ void TProgram::Frame() {
   GlobalKeys();
   const bool returnGoesBack = screen.ReturnGoesBack() && InputHelper->Keyboard->EnterReleased();
   screen.Handle();
-  Objects().Header.Draw();
-  ScreenFor(ScreenAfterFrame()).AfterHeader();
+  Run.Objects.Header.Draw();
+  ScreenFor(Run.Shell.AfterFrame()).AfterHeader();
   BackButton(returnGoesBack);
   Footer();
   display->Flip();
   NoteInput();
-  const TActiveScreen before = Shell().ActiveScreen;
-  ApplyScreenRequest();
-  if (Shell().ActiveScreen != before) CurrentScreen().Enter();
+  ChangeScreen();
+}
+
+void TProgram::ChangeScreen() {
+  TShellState& shell = Run.Shell;
+  if (!shell.NextScreen) return;
+  const TActiveScreen next = *shell.NextScreen;
+  shell.NextScreen.reset();
+  if (next == shell.ActiveScreen) return;
+  CurrentScreen().Leave();
+  shell.ActiveScreen = next;
+  CurrentScreen().Enter();
 }
 
 // What the first screen does not need (the city map, the jump'n'run's level) is
 // decoded one piece per resting frame, after the game is up and before the
 // player is likely to open it; a screen that needs a piece earlier loads it then.
 bool TProgram::LoadDeferred() {
-  if (CityMapPending()) {
-    CityMapObject();
+  if (Run.City.Pending()) {
+    Run.City.Map();
     return true;
   }
   return LoadPendingGames();
@@ -203,7 +213,7 @@ bool TProgram::LoadDeferred() {
 // The footer's text follows the rate, which a new screen may change.
 bool TProgram::MayRest(const TScreen& screen) const {
   const TovSurface* display = Display();
-  const TShellState& shell = Shell();
+  const TShellState& shell = Run.Shell;
   return RestWhenSettled && QuietFrames >= kQuietFrames && display->LastFrameUnchanged() &&
          shell.LookVersion == LookSeen && (!shell.ShowFps || FooterRate == Display()->GetFramerate()) &&
          screen.Settled();
@@ -211,7 +221,7 @@ bool TProgram::MayRest(const TScreen& screen) const {
 
 void TProgram::NoteInput() {
   const TovSurface* display = Display();
-  const TShellState& shell = Shell();
+  const TShellState& shell = Run.Shell;
   const bool quiet = display->InputEvents == InputSeen && shell.LookVersion == LookSeen && !shell.NextScreen;
   InputSeen = display->InputEvents;
   LookSeen = shell.LookVersion;
@@ -220,16 +230,15 @@ void TProgram::NoteInput() {
 
 // A game lives while the game screen shows it, and under the map its joker opened.
 void TProgram::ReleaseLeftGame() {
-  TShellState& shell = Shell();
-  if (shell.ActiveScreen == TActiveScreen::InGame || shell.ActiveScreen == TActiveScreen::QuizMap) return;
-  shell.BackFromCityMap = nullptr;
-  shell.RunningGame.reset();
+  const TActiveScreen screen = Run.Shell.ActiveScreen;
+  if (screen == TActiveScreen::InGame || screen == TActiveScreen::QuizMap) return;
+  Run.ReleaseGame();
 }
 
 // Clears and draws the background for screens that do not compose their own;
 // the map and a game that paints the whole window get a clear screen only.
 void TProgram::DrawBackground() {
-  TShellState& shell = Shell();
+  TShellState& shell = Run.Shell;
   bool gamePaints = shell.ActiveScreen == TActiveScreen::InGame && shell.RunningGame &&
                     shell.RunningGame->PaintsWholeWindow();
   if (gamePaints)
@@ -237,16 +246,16 @@ void TProgram::DrawBackground() {
   else if (shell.ActiveScreen == TActiveScreen::CityMap)
     Display()->Clear();
   else
-    DrawShellBackground(shell.ActiveScreen);
+    DrawShellBackground(Run.Objects, shell.ActiveScreen);
 }
 
 // w and f with Ctrl, Alt or Meta are shortcuts of a screen (Ctrl+F opens the
 // map's search), not the shell's keys.
 void TProgram::GlobalKeys() {
   TovSurface* display = Display();
-  TShellState& shell = Shell();
+  TShellState& shell = Run.Shell;
   const TovKeyboardHelper& keys = *InputHelper->Keyboard;
-  const bool typing = CurrentScreen().TakesText();
+  const bool typing = CurrentScreen().Capture().Keyboard;
   if (!typing && keys.ReleasedPlain(TovKey::W)) display->ToggleFullscreen();
   if (!typing && keys.ReleasedPlain(TovKey::F)) shell.ShowFps = !shell.ShowFps;
   if (display->KeyReleased[TovKey::Escape]) CurrentScreen().Escape();
@@ -254,21 +263,21 @@ void TProgram::GlobalKeys() {
 
 // `returnGoesBack`: Return was pressed where it means the back button.
 void TProgram::BackButton(bool returnGoesBack) {
-  TActiveScreen screen = ScreenAfterFrame();
+  TActiveScreen screen = Run.Shell.AfterFrame();
   if (screen == TActiveScreen::MainMenu) return;
-  TovSprite& back = Objects().Back;
+  TovSprite& back = Run.Objects.Back;
   back.Draw();
   back.SetClipRect(back.MouseOver() ? MakeRect(40, 0, 40, 40) : MakeRect(0, 0, 40, 40));
   // The key acts only where it was pressed, not on a screen asked for meanwhile (by Escape).
-  if (!back.Clicked() && !(returnGoesBack && screen == Shell().ActiveScreen)) return;
-  BuildPointsLabel();
+  if (!back.Clicked() && !(returnGoesBack && screen == Run.Shell.ActiveScreen)) return;
+  Run.BuildPointsLabel();
   ScreenFor(screen).Back();
 }
 
 // The rate and the version change seldom: their lines are composed only then.
 void TProgram::Footer() {
-  if (!Shell().ShowFps) return;
-  TScreenObjects& o = Objects();
+  if (!Run.Shell.ShowFps) return;
+  TScreenObjects& o = Run.Objects;
   int32_t rate = Display()->GetFramerate();
   if (rate != FooterRate || FooterLines.first.empty()) {
     FooterRate = rate;
@@ -283,11 +292,11 @@ void TProgram::Footer() {
 bool TProgram::Running() const { return App && App->Run; }
 
 void TProgram::Shutdown() {
-  Shell().RunningGame.reset();
-  FreeCityMap();
-  FreeFilterStrip();
-  FreeObjects();
+  Run.ReleaseGame();
+  Run.City.Free();
 }
+
+TProgram::~TProgram() { Shutdown(); }
 
 namespace {
 // Frees the running game and the screen objects however the body is left, an

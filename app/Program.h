@@ -9,12 +9,19 @@
 #include "app/GameHost.h"
 #include "app/GamesMenuScreen.h"
 #include "app/MainMenuScreen.h"
+#include "app/Run.h"
 #include "app/SettingsScreen.h"
 #include "app/ShellState.h"
 #include "app/TrophiesScreen.h"
 
 class TProgram {
  public:
+  TProgram() = default;
+  // Shuts down if that has not happened yet.
+  ~TProgram();
+  TProgram(const TProgram&) = delete;
+  TProgram& operator=(const TProgram&) = delete;
+
   // Reads the settings, opens the window and loads every screen. False, with the
   // reason in StartupError, when no window could be opened.
   bool Startup();
@@ -22,7 +29,7 @@ class TProgram {
   void Frame();
   // True while the main loop should run.
   bool Running() const;
-  // Frees the running game and what start-up created.
+  // Frees the running game and the city's pictures (the rest goes with the run).
   void Shutdown();
 
   TScreen& CurrentScreen();
@@ -38,17 +45,21 @@ class TProgram {
   // Frames that rested so far.
   uint64_t RestedFrames = 0;
 
-  TMainMenuScreen MainMenu;
-  TGamesMenuScreen GamesMenu;
-  TSettingsScreen SettingsScreen;
-  TTrophiesScreen TrophiesScreen;
-  TGameHost GameHost;
-  TCityMapScreen CityMapScreen{false};
-  TCityMapScreen QuizMapScreen{true};
+  // Everything this run holds; built before the screens, freed after them.
+  TRun Run;
+  TMainMenuScreen MainMenu{Run};
+  TGamesMenuScreen GamesMenu{Run};
+  TSettingsScreen SettingsScreen{Run};
+  TTrophiesScreen TrophiesScreen{Run};
+  TGameHost GameHost{Run};
+  TCityMapScreen CityMapScreen{Run, false};
+  TCityMapScreen QuizMapScreen{Run, true};
   std::string StartupError;
 
  private:
   void LoadScreenObjects();
+  // Applies a screen asked for during the frame: Leave, then Enter.
+  void ChangeScreen();
   void OpenDefaultWindow();
   void ReleaseLeftGame();
   void DrawBackground();

@@ -3,9 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/MenuWidgets.h"
+#include "app/Run.h"
 #include "app/Screen.h"
-#include "app/ScreenObjects.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
@@ -63,12 +62,16 @@ void SetUpFont(TovTrueTypeFont& font, const TovTrueTypeFont* face) {
 
 // A large button with the hover picture while it has the focus; true when
 // clicked or pressed.
-bool Step(const TovFocusRing& ring, TovButton& button) {
+bool Step(const TScreenObjects& objects, const TovFocusRing& ring, TovButton& button) {
   button.Draw();
-  button.SetClipRect(ring.Highlighted(button) ? Objects().ButtonHover : Objects().ButtonNormal);
+  button.SetClipRect(ring.Highlighted(button) ? objects.ButtonHover : objects.ButtonNormal);
   return ring.Activated(button);
 }
 }  // namespace
+
+TRecordsPanel::TRecordsPanel(TRun& run) : Run(run), Menu(run) {}
+
+uint64_t TRecordsPanel::Key() const { return Run.Records.Version(); }
 
 void TRecordsPanel::Load() {
   Title.LoadFont(DefaultFontFile(), kFontSize);
@@ -76,10 +79,10 @@ void TRecordsPanel::Load() {
   for (TovTrueTypeFont& line : Lines) SetUpFont(line, &Title);
   SetUpFont(QuestionFont, &Title);
   const int32_t width = Settings.Width, height = Settings.Height;
-  SetUpLargeButton(Clear, width - kButtonWidth - kEdge, height - kButtonHeight - kEdge);
+  Menu.SetUpLargeButton(Clear, width - kButtonWidth - kEdge, height - kButtonHeight - kEdge);
   const int32_t buttonsTop = (height + kQuestionHeight) / 2 - kButtonHeight - 15;
-  SetUpLargeButton(Yes, width / 2 - kButtonGap / 2 - kButtonWidth, buttonsTop);
-  SetUpLargeButton(No, width / 2 + kButtonGap / 2, buttonsTop);
+  Menu.SetUpLargeButton(Yes, width / 2 - kButtonGap / 2 - kButtonWidth, buttonsTop);
+  Menu.SetUpLargeButton(No, width / 2 + kButtonGap / 2, buttonsTop);
   ClearRing.Clear();
   ClearRing.Add(Clear);
   ClearRing.Reset();
@@ -90,11 +93,11 @@ void TRecordsPanel::Load() {
 }
 
 bool TRecordsPanel::TakesReturn() const {
-  return Question || (Records().Any() && ClearRing.Focus() != TovFocusRing::None);
+  return Question || (Run.Records.Any() && ClearRing.Focus() != TovFocusRing::None);
 }
 
 void TRecordsPanel::SetTexts() {
-  SetButtonTexts(Clear, Texts::ClearBest);
+  Menu.SetButtonTexts(Clear, Texts::ClearBest);
   Yes.Caption = Tr(Texts::ClearYes);
   No.Caption = Tr(Texts::ClearNo);
 }
@@ -110,8 +113,8 @@ std::string TRecordsPanel::ShowDate(const std::string& isoDate) {
   return std::to_string(std::atoi(day.c_str())) + " " + kMonths[m - 1] + " " + year;
 }
 
-std::string TRecordsPanel::Line(TRecordGame game) {
-  const TRecord& best = Records().Best(game);
+std::string TRecordsPanel::Line(TRecordGame game) const {
+  const TRecord& best = Run.Records.Best(game);
   std::string line = Tr(GameName(game).Caption) + ": ";
   if (!best.Set) return line + Tr(Texts::NoBestYet);
   return line + ShowValue(game, best.Value) + " (" + ShowDate(best.Date) + ")";
@@ -134,9 +137,9 @@ void TRecordsPanel::Handle() {
     DrawQuestion();
     return;
   }
-  if (!Records().Any()) return;
+  if (!Run.Records.Any()) return;
   ClearRing.Update();
-  if (Step(ClearRing, Clear)) {
+  if (Step(Run.Objects, ClearRing, Clear)) {
     Question = true;
     AnswerRing.Reset();
   }
@@ -150,9 +153,9 @@ void TRecordsPanel::DrawQuestion() {
                 MakeColor(0, 0, 0), kQuestionAlpha);
   QuestionFont.DrawText(MakeVector2i(0, top + 18), Tr(Texts::ClearQuestion), TovAlign::None, TovAlign::Center);
   AnswerRing.Update();
-  const bool yes = Step(AnswerRing, Yes), no = Step(AnswerRing, No);
+  const bool yes = Step(Run.Objects, AnswerRing, Yes), no = Step(Run.Objects, AnswerRing, No);
   if (yes) {
-    Records().Clear();
+    Run.Records.Clear();
     Question = false;
   } else if (no) {
     Question = false;

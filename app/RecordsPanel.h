@@ -14,15 +14,19 @@
 #include "framework/TovButton.h"
 #include "framework/TovFocusRing.h"
 #include "framework/TovTrueTypeFont.h"
+#include "app/MenuWidgets.h"
+
+class TRun;
 
 class TRecordsPanel {
  public:
+  explicit TRecordsPanel(TRun& run);
   // Fonts and buttons (the large buttons' template must be loaded).
   void Load();
   // Captions in the current language.
   void SetTexts();
   // What the box shows changes with this (and with the language).
-  uint64_t Key() const { return Records().Version(); }
+  uint64_t Key() const;
   // The box with its lines, its top edge at `top`; drawn into the screen's
   // cached layer, so once per change.
   void DrawBox(int32_t top);
@@ -39,13 +43,15 @@ class TRecordsPanel {
   bool TakesReturn() const;
 
   // A game's line, e.g. "Memory: 01:35 (15.12.2026)".
-  static std::string Line(TRecordGame game);
+  std::string Line(TRecordGame game) const;
   // The stored day in the current language: 15.12.2026, or 15 Dec 2026.
   static std::string ShowDate(const std::string& isoDate);
 
   TovButton Clear, Yes, No;
 
  private:
+  TRun& Run;
+  TMenuWidgets Menu;
   void DrawQuestion();
 
   TovTrueTypeFont Title, Lines[kRecordGames], QuestionFont;

@@ -1,16 +1,21 @@
-// One screen of the shell. The program keeps one object per screen, loads it
-// behind the loading screen, gives it its texts at start-up and on every language
-// change, and each frame sets the screen's frame rate and calls Handle. A screen
-// owns its widgets and its answers to the back button and to Escape; it changes
-// the screen only by asking for it (RequestScreen), and the program applies the
-// change between frames.
+// One screen of the shell. The program keeps one object per screen, each built
+// on the run it shows (app/Run.h), loads it behind the loading screen, gives it
+// its texts at start-up and on every language change, and each frame sets the
+// screen's frame rate and calls Handle. A screen owns its widgets and its answers
+// to the back button and to Escape; it changes the screen only by asking for it
+// (TShellState::Request), and the program applies the change between frames, calling
+// Leave on the screen left and Enter on the one entered.
 #pragma once
 
 #include <cstdint>
 
+#include "app/City.h"
+
+class TRun;
+
 class TScreen {
  public:
-  TScreen();
+  explicit TScreen(TRun& run);
   virtual ~TScreen();
   TScreen(const TScreen&) = delete;
   TScreen& operator=(const TScreen&) = delete;
@@ -23,18 +28,22 @@ class TScreen {
   virtual void Load() {}
   // Captions, hints and labels in the current language.
   virtual void SetTexts() {}
-  // The screen has just become the active one (not at start-up): a keyboard
-  // focus starts afresh.
+  // The screen has just become the active one (also the first screen at
+  // start-up): what starts afresh with each visit (a keyboard focus, a hint)
+  // starts here, not in every frame.
   virtual void Enter() {}
+  // The screen stops being the active one, after its last frame.
+  virtual void Leave() {}
   // One frame of the screen, between the shell's background and its header.
   virtual void Handle() = 0;
   // Drawn over the shell's header (the map's filter strip).
   virtual void AfterHeader() {}
   // The back button was clicked on this screen (the points label is already rebuilt).
   virtual void Back();
-  // The screen has a text field open: the shell's letter keys (w, f) type into
-  // it instead of acting.
-  virtual bool TakesText() const { return false; }
+  // Who takes input this frame, asked before anyone reads it: a screen with a
+  // text field open takes the keyboard (the shell's letter keys w and f type
+  // into it instead of acting).
+  virtual TInputCapture Capture() const { return {}; }
   // Escape was released on this screen.
   virtual void Escape() { Back(); }
   // Nothing on the screen moves by itself: with the same input, its next frame
@@ -47,8 +56,8 @@ class TScreen {
   // the frame's Handle (the trophies screen, a game's result panel).
   virtual bool ReturnGoesBack() const { return false; }
 
-  // Gives every screen alive its texts, then rebuilds the points label.
-  static void SetTextsEverywhere();
+ protected:
+  TRun& Run;
 };
 
 // A black box at 75 % opacity from (x1, y1) to (x2, y2), both corners included:

@@ -26,7 +26,5 @@ struct TScreenObjects {
   TovRect ButtonNormal{}, ButtonHover{};
 };
 
-// The shared objects of this run; created on first use.
+// The shared objects of the live run (see app/Run.h).
 TScreenObjects& Objects();
-// Frees them (the program's shut-down, and tests between runs).
-void FreeObjects();

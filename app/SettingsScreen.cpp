@@ -1,8 +1,6 @@
 #include "app/SettingsScreen.h"
 
-#include "app/MenuWidgets.h"
-#include "app/ScreenObjects.h"
-#include "app/ShellState.h"
+#include "app/Run.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
 #include "framework/TAppContainer.h"
@@ -18,19 +16,19 @@ void ToggleResolution() {
   }
 }
 
+// Stores the settings and opens the window in the stored mode.
 void ApplySettings() {
   SaveSettings();
   if (Display()) Display()->SetVideoMode(Settings.Width, Settings.Height, Settings.Bits, Settings.Fullscreen);
-  RequestScreen(TActiveScreen::MainMenu);
 }
 }  // namespace
 
 void TSettingsScreen::Load() {
-  int32_t x = LargeButtonX();
-  SetUpLargeButton(Fullscreen, x, 200);
-  SetUpLargeButton(Resolution, x, 250);
-  SetUpLargeButton(LowGraphics, x, 300);
-  SetUpLargeButton(Apply, x, 400);
+  int32_t x = Menu.LargeButtonX();
+  Menu.SetUpLargeButton(Fullscreen, x, 200);
+  Menu.SetUpLargeButton(Resolution, x, 250);
+  Menu.SetUpLargeButton(LowGraphics, x, 300);
+  Menu.SetUpLargeButton(Apply, x, 400);
   Ring.Clear();
   for (TovButton* button : {&Fullscreen, &Resolution, &LowGraphics, &Apply}) Ring.Add(*button);
   Ring.Reset();
@@ -50,7 +48,7 @@ void TSettingsScreen::SetCaptions() {
 }
 
 void TSettingsScreen::Handle() {
-  TScreenObjects& o = Objects();
+  TScreenObjects& o = Run.Objects;
   Layer.Show(TActiveScreen::SettingsScreen, 0,
              [] { DrawShadeBox((Settings.Width - 176) / 2, 190, (Settings.Width + 176) / 2, 450); });
   SetCaptions();
@@ -61,7 +59,10 @@ void TSettingsScreen::Handle() {
   if (Ring.Activated(Fullscreen)) Settings.Fullscreen = !Settings.Fullscreen;
   if (Ring.Activated(Resolution)) ToggleResolution();
   if (Ring.Activated(LowGraphics)) Settings.LowGraphicsMode = !Settings.LowGraphicsMode;
-  if (Ring.Activated(Apply)) ApplySettings();
+  if (Ring.Activated(Apply)) {
+    ApplySettings();
+    Run.Shell.Request(TActiveScreen::MainMenu);
+  }
 }
 
 // The stored values may hold another language than the one chosen on a menu
@@ -69,7 +70,7 @@ void TSettingsScreen::Handle() {
 void TSettingsScreen::Back() {
   TLanguage before = Settings.Language;
   RevertSettings();
-  if (Settings.Language != before) SetTextsEverywhere();
+  if (Settings.Language != before) Run.SetTextsEverywhere();
 }
 
-void TSettingsScreen::Escape() { RequestScreen(TActiveScreen::MainMenu); }
+void TSettingsScreen::Escape() { Run.Shell.Request(TActiveScreen::MainMenu); }

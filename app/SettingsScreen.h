@@ -4,6 +4,7 @@
 // The keyboard focus starts on the full-screen button.
 #pragma once
 
+#include "app/MenuWidgets.h"
 #include "app/Screen.h"
 #include "app/StaticLayer.h"
 #include "framework/TovButton.h"
@@ -11,6 +12,7 @@
 
 class TSettingsScreen : public TScreen {
  public:
+  using TScreen::TScreen;
   void Load() override;
   void Enter() override { Ring.Reset(); }
   bool ComposesBackground() const override { return true; }
@@ -24,9 +26,10 @@ class TSettingsScreen : public TScreen {
   TovFocusRing Ring;
 
  private:
+  TMenuWidgets Menu{Run};
   // The captions follow the values in memory; they are composed again only when
   // one of those values (or the language) changed.
   void SetCaptions();
   uint64_t CaptionKey = 0;
-  TStaticLayer Layer;
+  TStaticLayer Layer{Run};
 };

@@ -46,15 +46,15 @@ struct TShellState {
   // What the running game asked to run when the player comes back from the city
   // map it asked for (QuizMap); freed with the game.
   std::function<void()> BackFromCityMap;
+
+  // Asks for another screen from the next frame on; the last request of a frame
+  // wins. The program applies it after the frame's flip.
+  void Request(TActiveScreen screen) { NextScreen = screen; }
+  // The screen this frame ends on: the one asked for, else the active one. The
+  // shell's own frame (header, overlay, back button) follows it, so a screen
+  // that was just left already shows the back button.
+  TActiveScreen AfterFrame() const { return NextScreen.value_or(ActiveScreen); }
 };
 
-// The shell's state of this run.
+// The shell's state of the live run (see app/Run.h).
 TShellState& Shell();
-// Asks for another screen from the next frame on; the last request of a frame wins.
-void RequestScreen(TActiveScreen screen);
-// The screen this frame ends on: the one asked for, else the active one. The
-// shell's own frame (header, overlay, back button) follows it, so a screen that
-// was just left already shows the back button.
-TActiveScreen ScreenAfterFrame();
-// Applies a pending request; called by the program between frames.
-void ApplyScreenRequest();

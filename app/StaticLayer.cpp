@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ScreenObjects.h"
+#include "app/Run.h"
 #include "appdata/Settings.h"
 #include "framework/TAppContainer.h"
 
@@ -13,8 +13,8 @@ TovRect ShellBackgroundClip(TActiveScreen screen, TovVector2i picture, TovVector
   return MakeRect(left + inset, 0, std::max(0, std::min(window.x, half)), std::max(0, std::min(window.y, picture.y)));
 }
 
-void DrawShellBackground(TActiveScreen screen) {
-  TovSprite& background = Objects().Background;
+void DrawShellBackground(TScreenObjects& objects, TActiveScreen screen) {
+  TovSprite& background = objects.Background;
   TovSurface* display = Display();
   background.SetClipRect(ShellBackgroundClip(screen, MakeVector2i(background.ImageWidth(), background.ImageHeight()),
                                              MakeVector2i(display->GetWidth(), display->GetHeight())));
@@ -24,22 +24,15 @@ void DrawShellBackground(TActiveScreen screen) {
   background.Draw();
 }
 
-TStaticLayer::TStaticLayer() {
-  static std::weak_ptr<TovLayerCache> shared;
-  Cache = shared.lock();
-  if (!Cache) {
-    Cache = std::make_shared<TovLayerCache>();
-    shared = Cache;
-  }
-}
+TStaticLayer::TStaticLayer(TRun& run) : Run(run), Cache(&run.Layers) {}
 
 uint64_t TStaticLayer::FullKey(TActiveScreen screen, uint64_t ownKey) const {
   TovSurface* display = Display();
   uint64_t key = MixKey(0, uint64_t(screen));
   key = MixKey(key, uint64_t(display->GetWidth()) << 32 | uint32_t(display->GetHeight()));
   key = MixKey(key, uint64_t(Settings.Language));
-  key = MixKey(key, Shell().LookVersion);
+  key = MixKey(key, Run.Shell.LookVersion);
   return MixKey(key, ownKey);
 }
 
-void TStaticLayer::ComposeBackground(TActiveScreen screen) { DrawShellBackground(screen); }
+void TStaticLayer::ComposeBackground(TActiveScreen screen) { DrawShellBackground(Run.Objects, screen); }

@@ -10,13 +10,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/ScreenObjects.h"
 #include "app/ShellState.h"
 #include "framework/TovLayerCache.h"
 #include "framework/Types.h"
 
+class TRun;
+
 class TStaticLayer {
  public:
-  TStaticLayer();
+  explicit TStaticLayer(TRun& run);
 
   // Restores the layer while the key holds, else clears the screen, draws the
   // shell background for `screen`, then `draw`, and stores the result.
@@ -36,8 +39,9 @@ class TStaticLayer {
  private:
   uint64_t FullKey(TActiveScreen screen, uint64_t ownKey) const;
   void ComposeBackground(TActiveScreen screen);
-  // Made by the first layer, freed with the last.
-  std::shared_ptr<TovLayerCache> Cache;
+  TRun& Run;
+  // The run's one layer cache.
+  TovLayerCache* Cache;
 };
 
 // The part of the background picture a screen shows: the main menu's left half,
@@ -48,4 +52,4 @@ class TStaticLayer {
 TovRect ShellBackgroundClip(TActiveScreen screen, TovVector2i picture, TovVector2i window);
 // Clears what the background will not cover, then draws the background picture
 // with the part that belongs to the screen.
-void DrawShellBackground(TActiveScreen screen);
+void DrawShellBackground(TScreenObjects& objects, TActiveScreen screen);

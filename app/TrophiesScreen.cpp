@@ -4,43 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ShellState.h"
-#include "appdata/Profile.h"
+#include "app/Run.h"
 #include "appdata/Resources.h"
 #include "appdata/Settings.h"
 #include "appdata/Texts.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovColorHelper.h"
 #include "framework/TovLayerCache.h"
-
-namespace {
-// The profile values the label was last built from.
-struct TLabelSource {
-  std::string Name;
-  int32_t Points = 0, Trophies = 0;
-};
-
-TLabelSource& BuiltFrom() {
-  static TLabelSource source;
-  return source;
-}
-}  // namespace
-
-void BuildPointsLabel() {
-  Shell().PointsLabel = Tr(Texts::PointsPrefix) + std::to_string(Profile().Points) +
-                        Tr(Texts::TrophiesPrefix) + std::to_string(Profile().Trophies);
-  ++Shell().LookVersion;
-  BuiltFrom() = TLabelSource{Profile().Name, Profile().Points, Profile().Trophies};
-}
-
-// Compared field by field, without copies: steady frames allocate nothing.
-void RefreshPointsLabel() {
-  const TLabelSource& built = BuiltFrom();
-  const TProfile& now = Profile();
-  if (Shell().PointsLabel.empty()) return;
-  if (built.Points != now.Points || built.Trophies != now.Trophies || built.Name != now.Name)
-    BuildPointsLabel();
-}
 
 TovVector2i TrophyPosition(int32_t index, int32_t count, TovVector2i trophySize, TovVector2i window) {
   constexpr int32_t kLeft = 10, kTop = 90, kPitch = 170, kRowGap = 10, kBottomGap = 10, kMinRowPitch = 8;
@@ -81,9 +51,9 @@ void TTrophiesScreen::SetTexts() {
 }
 
 void TTrophiesScreen::Handle() {
-  const uint64_t key = MixKey(uint64_t(uint32_t(Profile().Trophies)), Best.Key());
+  const uint64_t key = MixKey(uint64_t(uint32_t(Run.Profile.Trophies)), Best.Key());
   Layer.Show(TActiveScreen::TrophiesScreen, key, [this] {
-    if (Profile().Trophies > 0)
+    if (Run.Profile.Trophies > 0)
       DrawTrophies();
     else
       DrawEmptyHint();
@@ -113,7 +83,7 @@ TovVector2i TTrophiesScreen::CupsArea() const {
 
 // Below the cups' last row (one row's worth when there are none yet).
 int32_t TTrophiesScreen::BestResultsTop() const {
-  const int32_t count = std::max<int32_t>(Profile().Trophies, 1);
+  const int32_t count = std::max<int32_t>(Run.Profile.Trophies, 1);
   const TovVector2i last = TrophyPosition(count - 1, count, CupSize(), CupsArea());
   return last.y + CupSize().y + kBestGap;
 }
@@ -131,8 +101,8 @@ void TTrophiesScreen::Escape() {
 }
 
 void TTrophiesScreen::DrawTrophies() {
-  for (int32_t i = 0; i < Profile().Trophies; ++i) {
-    Trophy.Position = TrophyPosition(i, Profile().Trophies, CupSize(), CupsArea());
+  for (int32_t i = 0; i < Run.Profile.Trophies; ++i) {
+    Trophy.Position = TrophyPosition(i, Run.Profile.Trophies, CupSize(), CupsArea());
     Trophy.Draw();
   }
 }

@@ -10,13 +10,6 @@
 #include "framework/TovTrueTypeFont.h"
 #include "framework/Types.h"
 
-// Recomposes the points label from the profile in the current language.
-void BuildPointsLabel();
-// Rebuilds the points label when the profile's name, points or trophies differ
-// from those it was last built from; the program calls it every frame, so a game
-// that books points shows them however the player leaves it.
-void RefreshPointsLabel();
-
 // Where trophy `index` (from 0) of `count` stands: the first row at y 90 from x 10,
 // one trophy every 170 pixels; a trophy that would cross the window's right edge
 // opens the next row, one trophy height and a gap lower (at least one trophy per
@@ -32,6 +25,7 @@ TovVector2i TrophyPosition(int32_t index, int32_t count, TovVector2i trophySize,
 // button or its question.
 class TTrophiesScreen : public TScreen {
  public:
+  using TScreen::TScreen;
   void Load() override;
   void SetTexts() override;
   bool ComposesBackground() const override { return true; }
@@ -45,7 +39,7 @@ class TTrophiesScreen : public TScreen {
   void Escape() override;
 
   TovSprite Trophy;
-  TRecordsPanel Best;
+  TRecordsPanel Best{Run};
   // The panel's two lines while no trophy has been won.
   TovTrueTypeFont EmptyTitleFont, EmptyHowFont;
 
@@ -56,5 +50,5 @@ class TTrophiesScreen : public TScreen {
   TovVector2i CupsArea() const;
   // The top edge of the best results' box: below the cups.
   int32_t BestResultsTop() const;
-  TStaticLayer Layer;
+  TStaticLayer Layer{Run};
 };

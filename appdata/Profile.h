@@ -11,5 +11,5 @@ class TProfile {
   int32_t Points = 0;
 };
 
-// The one profile of the run.
+// The live run's profile (defined with the run, app/Run.cpp).
 TProfile& Profile();

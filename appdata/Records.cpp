@@ -75,11 +75,6 @@ std::string RecordsFile() {
   return "";
 }
 
-TRecords& Records() {
-  static TRecords records;
-  return records;
-}
-
 TRecords::TRecords() : Today(LocalToday) {}
 
 bool TRecords::Any() const {

@@ -67,7 +67,7 @@ class TRecords {
   uint64_t Changes = 0;
 };
 
-// The one store of the program.
+// The live run's store (defined with the run, app/Run.cpp).
 TRecords& Records();
 // Where records.xml is kept; empty when neither XDG_DATA_HOME nor HOME is an
 // absolute folder.

@@ -31,6 +31,8 @@ void Measure(benchmark::State& state, Frame frame) {
 }
 
 std::unique_ptr<TMap> gMap;
+// The shell's strip over the map, as the map screen draws it.
+std::unique_ptr<TFilterStrip> gStrip;
 
 // The map at its start position with the Zeughaus marker moved near the right edge
 // and the pointer resting on it, so its panel opens (on the left side).
@@ -75,15 +77,14 @@ BENCHMARK(BM_MapFrameNoPanel);
 // What the shell adds on the map screen: the filter strip over the header.
 void BM_MapFrameWithFilterStrip(benchmark::State& state) {
   TMap& map = MapWithOpenPanel();
-  static bool loaded = false;
-  if (!loaded) {
-    FilterStrip().Load();
-    FilterStrip().SetTexts();
-    loaded = true;
+  if (!gStrip) {
+    gStrip = std::make_unique<TFilterStrip>();
+    gStrip->Load();
+    gStrip->SetTexts();
   }
   Measure(state, [&] {
     map.Update();
-    FilterStrip().Handle(map);
+    gStrip->Handle(map);
   });
 }
 BENCHMARK(BM_MapFrameWithFilterStrip);
@@ -92,6 +93,6 @@ BENCHMARK(BM_MapFrameWithFilterStrip);
 int main(int argc, char** argv) {
   return RunBenchmarksInWindow(argc, argv, [] {
     gMap.reset();
-    FreeFilterStrip();
+    gStrip.reset();
   });
 }

@@ -40,7 +40,10 @@ std::string BigQuizXml() {
 double OpenOnceMs(double& cpu) {
   const double cpuStart = ThreadCpuNanoseconds();
   const auto start = std::chrono::steady_clock::now();
-  std::unique_ptr<TQuiz> quiz(new TQuiz());
+  TGameContext context;
+  context.Input = Display();
+  context.Random = ClockSeededRandom();
+  std::unique_ptr<TQuiz> quiz(new TQuiz(context));
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   cpu = (ThreadCpuNanoseconds() - cpuStart) / 1e6;
   benchmark::DoNotOptimize(quiz->QuestionOrder);

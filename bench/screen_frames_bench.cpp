@@ -47,7 +47,7 @@ TMemory* RunningMemory() {
 
 void StartGame(TActiveGame game) {
   Shell().ActiveGame = game;
-  Shell().RunningGame = CreateGame(game, ShellGameContext());
+  Shell().RunningGame = CreateGame(game, CurrentRun().GameContext());
 }
 
 // The jump'n'run's clock advances a 60th of a second per frame, from the start.

@@ -66,7 +66,6 @@ TProgramRig::TProgramRig(int32_t width, int32_t height) : W(width), H(height) {
       << "<Settings><Width>" << width << "</Width><Height>" << height << "</Height></Settings>";
   OverrideExecutableDirectory(Root + "/bin/");
   FrameworkStartup();
-  Shell() = TShellState();
   Settings = TSettings();
   Body.reset(new TProgram());
   if (!Body->Startup()) std::abort();
@@ -74,18 +73,14 @@ TProgramRig::TProgramRig(int32_t width, int32_t height) : W(width), H(height) {
 }
 
 TProgramRig::~TProgramRig() {
-  Body->Shutdown();
   Body.reset();
-  Shell() = TShellState();
   FrameworkShutdown();
   OverrideExecutableDirectory("");
   fs::remove_all(Root);
 }
 
 void TProgramRig::Restart(double& startWall, double& startCpu) {
-  Body->Shutdown();
   Body.reset();
-  Shell() = TShellState();
   FrameworkShutdown();
   auto wall = std::chrono::steady_clock::now();
   double cpu = ThreadCpuNanoseconds();
@@ -100,7 +95,7 @@ void TProgramRig::Restart(double& startWall, double& startCpu) {
 void TProgramRig::Show(TActiveScreen screen, TLanguage language, int32_t x, int32_t y) {
   if (Settings.Language != language) {
     Settings.Language = language;
-    TScreen::SetTextsEverywhere();
+    CurrentRun().SetTextsEverywhere();
   }
   Shell().ActiveScreen = screen;
   PushMotion(x, y);

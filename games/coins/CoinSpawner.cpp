@@ -15,14 +15,13 @@ int32_t LandingTime(int32_t spawnMs, double speed) {
 }
 }  // namespace
 
-TCoinSpawner::TCoinSpawner(Random random) : Rand(std::move(random)), NextSpawnMs(kFirstSpawnMs) {
+TCoinSpawner::TCoinSpawner(TovRandom random) : Rand(std::move(random)), NextSpawnMs(kFirstSpawnMs) {
   Previous.X = (kFieldWidth - kCoinSize) / 2;
 }
 
 int32_t TCoinSpawner::Uniform(int32_t low, int32_t high) {
-  if (high <= low || !Rand) return low;
-  int32_t r = Rand(high - low + 1);
-  return low + std::clamp(r, 0, high - low);  // a misbehaving source stays in range
+  if (high <= low) return low;
+  return low + DrawBelow(Rand, high - low + 1);
 }
 
 int32_t TCoinSpawner::Reach(const TCoinPlan& previous, const TCoinPlan& next) {

@@ -9,8 +9,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
+
+#include "framework/TovRandom.h"
 
 struct TCoinPlan {
   int32_t SpawnMs = 0;  // round time at which the coin appears at the top
@@ -21,10 +22,9 @@ struct TCoinPlan {
 
 class TCoinSpawner {
  public:
-  // Uniform integers in [0, bound) for a bound of at least 1.
-  using Random = std::function<int32_t(int32_t bound)>;
-
-  explicit TCoinSpawner(Random random);
+  // Whatever the source answers is folded into range; an empty source always
+  // draws the lowest value.
+  explicit TCoinSpawner(TovRandom random);
   // The next coin of the round; none once a coin could not land in time.
   std::optional<TCoinPlan> Next();
 
@@ -36,7 +36,7 @@ class TCoinSpawner {
   int32_t Uniform(int32_t low, int32_t high);  // in [low, high]
   int32_t PlaceAfter(int32_t previousX, int32_t reach);
 
-  Random Rand;
+  TovRandom Rand;
   // Where the mascot stands at the start, as a coin that landed at time 0.
   TCoinPlan Previous;
   int32_t NextSpawnMs;

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
-#include "appdata/Profile.h"
 #include "appdata/Records.h"
-#include "framework/TAppContainer.h"
-#include "framework/TovClock.h"
 #include "framework/TovKeys.h"
 #include "games/coins/CoinsRank.h"
 #include "games/coins/CoinsRules.h"
@@ -21,22 +17,25 @@ constexpr int32_t kCatchRise = 30;     // pixels it rises meanwhile
 // More than ever fall at once (3.4 s of fall at the slowest, a coin every 0.28 s
 // at the fastest): the round's own lists never grow while it runs.
 constexpr size_t kCoinsInTheAir = 32;
+// Read when the context has no input record: nothing held, nothing released.
+const TovInputRecord kNoInput{};
+
+TGameContext WithRandom(TGameContext context) {
+  if (!context.Random) context.Random = ClockSeededRandom();
+  return context;
+}
 }  // namespace
 
-TCoinsGame::TSources TCoinsGame::PlatformSources() {
-  return {TovTicks, [](int32_t bound) { return bound > 0 ? std::rand() % bound : 0; }};
-}
-
-TCoinsGame::TCoinsGame() : TCoinsGame(PlatformSources()) {}
-
-TCoinsGame::TCoinsGame(TSources sources) : Sources(std::move(sources)), Spawner(Sources.Random) {
+TCoinsGame::TCoinsGame(const TGameContext& context) : Context(WithRandom(context)), Spawner(Context.Random) {
   Coins.reserve(kCoinsInTheAir);
   Catches.reserve(kCoinsInTheAir);
   NextCoin = Spawner.Next();
-  LastClock = Sources.Clock ? Sources.Clock() : 0;
+  LastClock = Context.Now();
   Mascot = kMascotMaxX / 2;
-  if (Display()) LastCursor = Display()->Cursor;
+  LastCursor = Input().Cursor;
 }
+
+const TovInputRecord& TCoinsGame::Input() const { return Context.Input ? *Context.Input : kNoInput; }
 
 void TCoinsGame::Frame() {
   Update();
@@ -50,7 +49,7 @@ int32_t TCoinsGame::MascotX() const { return static_cast<int32_t>(std::lround(Ma
 // The time since the last frame is played when the round was running through
 // it; a pause pressed in this frame starts after it.
 void TCoinsGame::Update() {
-  uint32_t now = Sources.Clock ? Sources.Clock() : LastClock;
+  uint32_t now = Context.Now();
   uint32_t delta = now - LastClock;
   LastClock = now;
   if (IsWaiting) {
@@ -67,16 +66,14 @@ void TCoinsGame::Update() {
     }
     Pending = static_cast<int32_t>(pending);
   }
-  TovSurface* display = Display();
-  if (display && !IsFinished && display->KeyReleased[TovKey::P]) IsPaused = !IsPaused;
+  if (!IsFinished && Input().KeyReleased[TovKey::P]) IsPaused = !IsPaused;
 }
 
 bool TCoinsGame::StartAsked() const {
-  TovSurface* display = Display();
-  if (!display) return false;
-  if (display->MouseReleased[TovMouseButton::Left] && display->Cursor.y > kHeaderBottom) return true;
-  for (int key = 0; key < TovSurface::KeyCount; ++key) {
-    if (!display->KeyReleased[key]) continue;
+  const TovInputRecord& input = Input();
+  if (input.MouseReleased[TovMouseButton::Left] && input.Cursor.y > kHeaderBottom) return true;
+  for (int key = 0; key < TovInputRecord::KeyCount; ++key) {
+    if (!input.KeyReleased[key]) continue;
     if (key != TovKey::Escape && key != TovKey::P && key != TovKey::W && key != TovKey::F) return true;
   }
   return false;
@@ -86,10 +83,9 @@ bool TCoinsGame::StartAsked() const {
 void TCoinsGame::ReadSteering() {
   KeyDirection = 0;
   Target.reset();
-  TovSurface* display = Display();
-  if (!display) return;
-  bool left = display->KeyHeld[TovKey::Left], right = display->KeyHeld[TovKey::Right];
-  TovVector2i cursor = display->Cursor;
+  const TovInputRecord& input = Input();
+  bool left = input.KeyHeld[TovKey::Left], right = input.KeyHeld[TovKey::Right];
+  TovVector2i cursor = input.Cursor;
   if (left || right)
     PointerSteers = false;
   else if (cursor.x != LastCursor.x || cursor.y != LastCursor.y)
@@ -116,7 +112,7 @@ void TCoinsGame::SpawnDue() {
     TFallingCoin coin;
     coin.Plan = *NextCoin;
     coin.Y = kSpawnTop;
-    coin.Phase = Sources.Random ? std::clamp(Sources.Random(Art.CoinFrames), 0, Art.CoinFrames - 1) : 0;
+    coin.Phase = DrawBelow(Context.Random, Art.CoinFrames);
     Coins.push_back(coin);
     ++Planned;
     NextCoin = Spawner.Next();
@@ -167,10 +163,9 @@ void TCoinsGame::Finish() {
   Coins.clear();
   Catches.clear();
   if (Booked) return;
-  Profile().Points += Result.Score;
-  if (CoinsRankWinsTrophy(Result.Coins)) Profile().Trophies += 1;
-  IsNewBest = Records().Offer(TRecordGame::CoinsCollector, Result.Score);
   Booked = true;
+  IsNewBest = Context.BookResult(
+      {TRecordGame::CoinsCollector, Result.Score, CoinsRankWinsTrophy(Result.Coins), Result.Score});
 }
 
 void TCoinsGame::Draw() {

@@ -13,9 +13,12 @@
 // player releases a key (not Escape, P, W or F, which belong to the shell and
 // the pause) or clicks below the header; its clock starts in the next frame.
 //
-// The clock and the random source come from outside, so a round can be played
-// in tests as fast as the code runs. The round advances in fixed steps of the
-// time the clock gave since the last frame; paused time does not count.
+// Everything the round takes from the run comes through its context: the input
+// record, the clock, the random source and the booking of the result, so a round
+// can be played in tests as fast as the code runs. The round advances in fixed
+// steps of the time the clock gave since the last frame; paused time does not
+// count. The rules are in CoinsRules.h, the ranks in CoinsRank.h, the coins'
+// plan in CoinSpawner.h; pictures and panels in CoinsArt.h and CoinsPanels.h.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "framework/Types.h"
+#include "games/GameContext.h"
 #include "games/HostedGame.h"
 #include "games/coins/CoinSpawner.h"
 #include "games/coins/CoinsArt.h"
@@ -37,17 +41,11 @@ struct TFallingCoin {
 
 class TCoinsGame : public THostedGame {
  public:
-  struct TSources {
-    std::function<uint32_t()> Clock;  // milliseconds; differences are taken unsigned
-    TCoinSpawner::Random Random;
-  };
-  // The program's clock (TovTicks) and the platform generator the shell seeds.
-  static TSources PlatformSources();
+  // A round without a random source in its context draws from one seeded from
+  // the clock.
+  explicit TCoinsGame(const TGameContext& context);
 
-  TCoinsGame();
-  explicit TCoinsGame(TSources sources);
-
-  // Update, then Draw, then the shell's step.
+  // Update, then Draw.
   void Frame() override;
   bool PaintsWholeWindow() const override { return true; }
   // The round time runs (coins fall, the clock counts) unless the start panel
@@ -80,6 +78,7 @@ class TCoinsGame : public THostedGame {
     int32_t Ms;  // round time of the catch
   };
 
+  const TovInputRecord& Input() const;
   bool StartAsked() const;
   void ReadSteering();
   void Step();
@@ -90,7 +89,7 @@ class TCoinsGame : public THostedGame {
   void Finish();
   void PlaceCoin(const TFallingCoin& coin);
 
-  TSources Sources;
+  TGameContext Context;
   TCoinsArt Art;
   TCoinsPanels Panels{Art};
   TCoinSpawner Spawner;

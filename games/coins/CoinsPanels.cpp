@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "appdata/Layout.h"
 #include "framework/Pixels.h"
 #include "games/BasicGame.h"
 #include "games/NewBest.h"
@@ -12,7 +13,6 @@ namespace {
 const TovColor kBlack{0, 0, 0};
 constexpr uint8_t kHudAlpha = 160;     // the jump'n'run's panel
 constexpr uint8_t kResultAlpha = 192;  // the result panels of every game
-constexpr int32_t kResultWidth = 480, kResultHeight = 360;
 constexpr int32_t kLineStep = 20;  // result lines at +5, +25, +45, +65 (+85: new best)
 
 // A text with its top-left corner at the point.
@@ -88,8 +88,8 @@ void TCoinsPanels::DrawCatch(const TovVector2i& at) { Write(CatchText, at.x, at.
 // Centred with the rule of every game's result panel: corners ((W - 480) / 2,
 // (H - 360) / 2) and ((W + 480) / 2, (H + 360) / 2), divisions truncating.
 TovRect TCoinsPanels::ResultArea(int32_t width, int32_t height) {
-  int32_t x1 = (width - kResultWidth) / 2, y1 = (height - kResultHeight) / 2;
-  return MakeRect(x1, y1, (width + kResultWidth) / 2 - x1, (height + kResultHeight) / 2 - y1);
+  int32_t x1 = (width - kResultPanelWidth) / 2, y1 = (height - kResultPanelHeight) / 2;
+  return MakeRect(x1, y1, (width + kResultPanelWidth) / 2 - x1, (height + kResultPanelHeight) / 2 - y1);
 }
 
 void TCoinsPanels::DrawResult(const TCoinsResult& result, bool newBest) {

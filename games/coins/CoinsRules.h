@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "appdata/Layout.h"
+
 namespace CoinsRules {
 
 // A round lasts one minute of true time; it is simulated in fixed steps, so
@@ -13,8 +15,8 @@ namespace CoinsRules {
 constexpr int32_t kRoundMs = 60000;
 constexpr int32_t kStepMs = 10;
 
-constexpr int32_t kFieldWidth = 800;
-constexpr int32_t kHeaderBottom = 80;  // the pointer steers only below this
+constexpr int32_t kFieldWidth = kLayoutWidth;
+constexpr int32_t kHeaderBottom = kHeaderHeight;  // the pointer steers only below this
 constexpr int32_t kCoinSize = 30;      // the coin strip's square frames
 // Coins start half hidden behind the header and are lost when their lower edge
 // reaches the ground line, where the mascot's feet stand.

@@ -2,15 +2,21 @@
 // turn the player turns two cards; they stay face up for 45 frames, then a pair
 // leaves the board (10 points) and any other cards turn back. A side panel shows
 // the clock, the points and the pairs left; once every pair is found a centred
-// result panel names the rank by whole minutes, and the points (and a trophy
-// under three minutes) are booked into the profile exactly once, and the time is
-// offered to the best results (the panel says when it is a new best). Leaving
-// early books nothing. All texts are German, stored as Latin-1 bytes.
+// result panel names the rank by whole minutes. The game's finish step books the
+// points (and a trophy under three minutes) and offers the time to the best
+// results through the context, exactly once; the panel says when it is a new
+// best. Leaving early books nothing. All texts are German, stored as Latin-1 bytes.
 //
 // Keys: a frame (the keyboard's cursor) stands around one card, the first one
 // when the game starts; the cursor keys move it a card at a time (it stops at
 // the board's edges), and Return or space turns the card in it, as a click
 // would. Moving the pointer over a card moves the frame there too.
+//
+// Everything the game takes from the run comes through its context: the input
+// record it reads in Update, the clock it reads once per drawn frame, the random
+// source of the deal and the booking of the result. The rules are in
+// MemoryRules.h, the ranks in MemoryRank.h, the deal in MemoryDeal.h; pictures
+// and panels in MemoryArt.h and MemoryPanels.h.
 #pragma once
 
 #include <array>
@@ -18,43 +24,31 @@
 #include <memory>
 #include <string>
 
-#include "framework/TovSprite.h"
-#include "framework/TovTimer.h"
-#include "framework/TovTrueTypeFont.h"
 #include "framework/Types.h"
 #include "games/BasicGame.h"
+#include "games/GameContext.h"
+#include "games/memory/MemoryArt.h"
 #include "games/memory/MemoryData.h"
 #include "games/memory/MemoryDeal.h"
-
-// Where the game's randomness and time come from; empty members mean the real
-// ones (a clock-seeded generator per game, SDL's millisecond counter). Tests
-// install their own to deal known boards and to move the clock by hand.
-struct TMemorySources {
-  TMemoryRandom Random;
-  TovTimer::TickSource Ticks;
-};
-
-// Board layout in window pixels, fixed whatever the window size.
-constexpr int32_t kBoardLeft = 20, kBoardTop = 100, kCardPitch = 100;
-// Frames two turned cards stay face up: 0.75 s at the mini-games' 60 frames/s.
-constexpr uint8_t kRevealFrames = 45;
-constexpr int32_t kPointsPerPair = 10;
-// Finishing within this many whole minutes wins a trophy.
-constexpr int32_t kTrophyMinutes = 3;
+#include "games/memory/MemoryPanels.h"
+#include "games/memory/MemoryRank.h"
+#include "games/memory/MemoryRules.h"
 
 class TMemory : public TBasicGame {
  public:
-  TMemory();
-  explicit TMemory(TMemorySources sources);
-  ~TMemory() override;
+  // A game without a random source in its context deals from one seeded from the
+  // clock.
+  explicit TMemory(const TGameContext& context);
   TMemory(const TMemory&) = delete;
   TMemory& operator=(const TMemory&) = delete;
 
-  // Font, clock and the card board; the constructor calls it once.
+  // The card board; the constructor calls it once.
   void Initialize() override;
-  // The cards, then the side panel while pairs remain, else the result panel.
+  // The cards, then the side panel while pairs remain (reading the clock), else
+  // the result panel.
   void Draw() override;
-  // Hover, taking cards, and the end of a turn after the reveal delay.
+  // Hover, taking cards, the end of a turn after the reveal delay, and the
+  // finish once no pair is left.
   void Update() override;
   // No turn's cards are on show and the clock shows the current second (or the
   // result panel is up).
@@ -64,18 +58,11 @@ class TMemory : public TBasicGame {
 
   // Resets the score, starts the clock and deals a fresh board face down.
   void NewGame();
-  void DrawHud();
-  // Also books the result, once per game.
-  void DrawResult();
   // Advances the clock to the time elapsed since the game started and returns it
   // as "mm:ss".
   std::string TimeText();
   // The top-left corner of the card in the given cell.
-  static TovVector2i CardPosition(int32_t column, int32_t row);
-  // The frame around the card in FrameCell.
-  void DrawFrame();
-  // The rank line of the result panel for the minutes taken.
-  static std::string TrophyLine(int32_t minutes);
+  static TovVector2i CardPosition(int32_t column, int32_t row) { return MemoryCardPosition(column, row); }
 
   TMemoryData& Card(int32_t column, int32_t row) { return *Cards[column][row]; }
 
@@ -87,39 +74,35 @@ class TMemory : public TBasicGame {
   uint8_t RemainingPairs = kMemoryPictures;
   uint8_t RevealFrames = 0;
   int32_t Points = 0;
-  std::unique_ptr<TovTrueTypeFont> Font;
-  // The three text lines of whichever panel shows, each drawn by its own user of
-  // Font's handle, so that a line whose text has not changed is not rendered again;
-  // the fourth is the result panel's "new best" line, in gold.
-  std::array<TovTrueTypeFont, 4> Lines;
   int32_t Minutes = 0;
   int32_t Seconds = 0;
-  // Started with each game; the clock shows its elapsed milliseconds.
-  std::unique_ptr<TovTimer> SecondTimer;
   bool ResultBooked = false;
   // The finished game's time beat the player's best so far.
   bool NewBest = false;
-  // The sheet is declared before the cards so that it is freed after them.
-  std::unique_ptr<TovSprite> CardSheet;
+  // Declared before the cards: the sheet is freed after them.
+  TMemoryArt Art;
+  TMemoryPanels Panels{Art};
   std::array<std::array<std::unique_ptr<TMemoryData>, kMemoryRows>, kMemoryColumns> Cards;
   TMemoryGrid Values{};
   // (column, row) of the card in the keyboard's frame.
   TovVector2i FrameCell{0, 0};
 
  private:
-  void StyleFont(TovTrueTypeFont& font) const;
-  void LoadCardSheet();
-  void FreeCardSheet();
   void CreateCards();
   void Deal();
   void TakeCard(int32_t column, int32_t row);
   // Moves the frame by the cursor keys and the pointer; true when Return or
   // space asks to turn the card in it.
-  bool FrameKeys();
+  bool FrameKeys(const TovInputRecord& input);
   void EndTurn();
   void ForgetOpenCards();
-  void BookResult();
+  // Books the result, once: a game finishes only once.
+  void Finish();
+  // Milliseconds since the game started (0 before).
+  int32_t ElapsedMs() const;
 
-  TMemorySources Sources;
+  TGameContext Context;
+  // The clock's reading when the game started.
+  uint32_t StartMs = 0;
   TovVector2i LastCursor{-1, -1};
 };

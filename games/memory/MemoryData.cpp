@@ -1,5 +1,7 @@
 #include "games/memory/MemoryData.h"
 
+#include "framework/TovKeys.h"
+
 TMemoryData::TMemoryData(const TovSprite& sheet) {
   Back.ShareImage(sheet);
   Face.ShareImage(sheet);
@@ -30,7 +32,11 @@ int32_t TMemoryData::Uncover() {
   return Value;
 }
 
-void TMemoryData::UpdateHover() { Back.SetClipRect(Back.MouseOver() ? HoverRect : BackRect); }
+void TMemoryData::UpdateHover(const TovVector2i& cursor) { Back.SetClipRect(Under(cursor) ? HoverRect : BackRect); }
+
+bool TMemoryData::Clicked(const TovInputRecord& input) const {
+  return Under(input.Cursor) && input.MouseReleased[TovMouseButton::Left];
+}
 
 void TMemoryData::Cover() {
   Uncovered = false;

@@ -6,12 +6,10 @@
 
 #include <cstdint>
 
+#include "framework/TovInputRecord.h"
 #include "framework/TovSprite.h"
 #include "framework/Types.h"
-
-// Card sheet layout: 80 x 80 tiles, the two backs in the upper row, picture n at
-// column n of the lower row.
-constexpr int32_t kCardSize = 80;
+#include "games/memory/MemoryArt.h"
 
 class TMemoryData {
  public:
@@ -25,11 +23,14 @@ class TMemoryData {
   void Draw();
   // Turns the card face up and returns its picture number.
   int32_t Uncover();
-  void UpdateHover();
+  // The highlighted back while the pointer is over the card, else the plain one.
+  void UpdateHover(const TovVector2i& cursor);
   void Cover();
   void MarkSolved();
+  // The pointer is over the card (a card without a picture never is).
+  bool Under(const TovVector2i& cursor) const { return Back.Image && Back.Contains(cursor); }
   // The pointer is over the card and the left button went up in this frame.
-  bool Clicked() const { return Back.Clicked(); }
+  bool Clicked(const TovInputRecord& input) const;
 
   bool Uncovered = false;
   bool Solved = false;

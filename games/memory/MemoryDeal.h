@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "framework/TovRandom.h"
 
@@ -21,10 +20,6 @@ constexpr int32_t kMemoryUndealt = 50;
 // Picture numbers indexed [column][row].
 using TMemoryGrid = std::array<std::array<int32_t, kMemoryRows>, kMemoryColumns>;
 
-// The deal's source: the program's one random type (ClockSeededRandom gives
-// each game a deal of its own).
-using TMemoryRandom = TovRandom;
-
 // Deals into the grid, column by column, each column from row 0 down. An empty
 // source counts as one that always returns 0.
-void DealMemory(TMemoryGrid& values, const TMemoryRandom& random);
+void DealMemory(TMemoryGrid& values, const TovRandom& random);

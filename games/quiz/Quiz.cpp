@@ -1,29 +1,18 @@
 #include "games/quiz/Quiz.h"
 
-#include "appdata/Profile.h"
 #include "appdata/Records.h"
 #include "appdata/Resources.h"
-#include "framework/Pixels.h"
-#include "framework/TAppContainer.h"
-#include "framework/TovColorHelper.h"
-#include "framework/TovInputHelper.h"
 #include "framework/TovKeys.h"
 #include "framework/TovLogger.h"
 #include "framework/Types.h"
-#include "games/NewBest.h"
 #include "games/quiz/QuestionLines.h"
+#include "games/quiz/QuizDraw.h"
+#include "games/quiz/QuizRank.h"
 
 namespace {
 // Texts are Latin-1 bytes, as the fonts draw them.
 const char* const kOneTryLeft = "1 Versuch uebrig";
 const char* const kNoTryLeft = "0 Versuche uebrig";
-const char* const kWrong = "Falsch";
-const char* const kRetry = "Die Frage nochmals versuchen";
-const char* const kResultLines[2] = {"Glueckwunsch. Sie haben das Quiz gemeistert.",
-                                     "Probieren Sie es doch noch einmal."};
-const char* const kTrophyLine = "Sie haben eine Troph\xE4" "e erspielt. Ihr Rang: ";
-const char* const kRankWithoutRetry = "Quiz-K\xF6nig(in)";
-const char* const kRankWithRetry = "Quiz-Gewinner";
 const char* const kUnavailable = "Das Quiz ist nicht verf\xFC" "gbar: zu wenige Fragen.";
 
 struct TLandmark {
@@ -44,9 +33,6 @@ constexpr int32_t kQuestionY = 290;
 constexpr int32_t kQuestionWidth = 700 - 2 * (22 + 6);
 constexpr size_t kQuestionLines = 2;
 constexpr int32_t kTwoLineY[kQuestionLines] = {kQuestionY - 12, kQuestionY + 10};
-// The result panel: 480 x 360, centred; black at alpha 192; lines 25 pixels apart.
-constexpr int32_t kPanelWidth = 480, kPanelHeight = 360, kPanelAlpha = 192;
-constexpr int32_t kPanelMargin = 5, kLineStep = 25;
 
 void SetUpFont(TovTrueTypeFont& font, TovColor color) {
   font.SetRenderQuality(TovRenderQuality::Blended);
@@ -55,35 +41,11 @@ void SetUpFont(TovTrueTypeFont& font, TovColor color) {
   font.SetColor(color);
 }
 
-// Answer button b (reading order) by its digit on the main keys or the keypad.
-bool AnswerKeyReleased(int32_t button) {
-  const TovKeyboardHelper& keys = *InputHelper->Keyboard;
-  return keys.ReleasedPlain(TovKey::Num1 + button) || keys.ReleasedPlain(TovKey::Keypad1 + button);
-}
-
-bool RetryKeyReleased() {
-  const TovKeyboardHelper& keys = *InputHelper->Keyboard;
-  return keys.ReleasedPlain(TovKey::R) || keys.EnterReleased();
-}
-
-// A button whose caption is empty shows no caption: the font would otherwise
-// draw the text it rendered last, a stale answer of an earlier question.
-void DrawButton(TovButton& button) {
-  if (!button.Caption.empty()) {
-    button.Draw();
-    return;
-  }
-  button.Sprite->Position = button.Position;
-  button.Sprite->Draw();
-}
-}  // namespace
-
-namespace {
 std::string QuizFile() { return ExecutableDirectory() + DataPath() + "quiz.xml"; }
 }  // namespace
 
-TQuiz::TQuiz(TQuizRandom random)
-    : QuestionPool(QuizQuestions(QuizFile())), Questions(*QuestionPool), Random(std::move(random)) {
+TQuiz::TQuiz(const TGameContext& context)
+    : QuestionPool(QuizQuestions(QuizFile())), Questions(*QuestionPool), Context(context) {
   CreateWidgets();
   const std::string file = QuizFile();
   if (static_cast<int32_t>(Questions.size()) < QuestionsPerQuiz) {
@@ -94,7 +56,7 @@ TQuiz::TQuiz(TQuizRandom random)
     return;
   }
   ChooseQuestions();
-  std::vector<int32_t> slots = DrawDistinct(TQuizData::AnswerCount, TQuizData::AnswerCount, Random);
+  std::vector<int32_t> slots = DrawDistinct(TQuizData::AnswerCount, TQuizData::AnswerCount, Context.Random);
   std::copy(slots.begin(), slots.end(), AnswerSlots.begin());
 }
 
@@ -121,11 +83,6 @@ void TQuiz::CreateWidgets() {
     LandmarkPictures[i].ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
     LandmarkPictures[i].Position = MakeVector2i(320, 85);
   }
-  ResultFonts[0].LoadFont(DefaultFontFile(), 13);
-  for (TovTrueTypeFont& font : ResultFonts) {
-    if (&font != &ResultFonts[0]) font.ShareFont(ResultFonts[0]);
-    SetUpFont(font, &font == &ResultFonts[3] ? kNewBestColor : ColorHelper->White());
-  }
 }
 
 // The first answer button decodes the button picture and opens the caption font;
@@ -144,7 +101,7 @@ void TQuiz::SetUpButton(TovButton& button, int32_t x, int32_t y) {
 }
 
 void TQuiz::ChooseQuestions() {
-  std::vector<int32_t> drawn = DrawDistinct(QuestionsPerQuiz, static_cast<int32_t>(Questions.size()), Random);
+  std::vector<int32_t> drawn = DrawDistinct(QuestionsPerQuiz, static_cast<int32_t>(Questions.size()), Context.Random);
   std::copy(drawn.begin(), drawn.end(), QuestionOrder.begin());
 }
 
@@ -155,10 +112,27 @@ const TQuizData& TQuiz::CurrentQuestion() const {
 }
 
 bool TQuiz::ShowsResult() const {
-  return State == TQuizState::Finished || State == TQuizState::Unavailable || (AnswerWrong && TriesLeft != 1);
+  return ResultDrawn || State == TQuizState::Unavailable || DeadEnd();
 }
 
-std::string TQuiz::Rank() const { return TriesLeft == 1 ? kRankWithoutRetry : kRankWithRetry; }
+std::string TQuiz::Rank() const { return QuizRank(UsedRetry()); }
+
+// A plain key is one released without Ctrl, Alt or Meta (Shift allowed): a key
+// meant for the game, not part of a shortcut.
+bool TQuiz::KeyReleased(int key, bool plain) const {
+  const TovInputRecord* input = Context.Input;
+  if (!input || key < 0 || key >= TovInputRecord::KeyCount || !input->KeyReleased[key]) return false;
+  return !plain || !(input->KeyMods[key] & (TovKeyMod::Ctrl | TovKeyMod::Alt | TovKeyMod::Meta));
+}
+
+// Answer button b (reading order) by its digit on the main keys or the keypad.
+bool TQuiz::AnswerKeyReleased(int32_t button) const {
+  return KeyReleased(TovKey::Num1 + button) || KeyReleased(TovKey::Keypad1 + button);
+}
+
+bool TQuiz::RetryKeyReleased() const {
+  return KeyReleased(TovKey::R) || KeyReleased(TovKey::Return, false) || KeyReleased(TovKey::KeypadEnter, false);
+}
 
 void TQuiz::Draw() {
   RetryClicked = false;
@@ -178,17 +152,11 @@ void TQuiz::Draw() {
 
 // A click on the retry button shows the same question again in this very frame.
 void TQuiz::DrawWrongAnswer() {
-  WrongButton.Caption = kWrong;
-  DrawButton(WrongButton);
+  Panels.DrawWrong(WrongButton, TriesLeft == 1 ? &RetryButton : nullptr);
   TriesButton.Caption = kNoTryLeft;
   if (TriesLeft != 1) return;
-  RetryButton.Caption = kRetry;
-  DrawButton(RetryButton);
   if (!RetryButton.Clicked() && !RetryKeyReleased()) return;
-  TriesLeft = 0;
-  State = TQuizState::Asking;
-  AnswerWrong = false;
-  RetryClicked = true;
+  RetryClicked = Retry();
 }
 
 TovSprite* TQuiz::LandmarkFor(const TQuizData& question) {
@@ -202,7 +170,7 @@ void TQuiz::DrawQuestion() {
   const TQuizData& q = CurrentQuestion();
   if (TovSprite* picture = LandmarkFor(q)) picture->Draw();
   CounterButton.Caption = std::to_string(CorrectCount + 1) + "/" + std::to_string(QuestionsPerQuiz);
-  DrawButton(CounterButton);
+  DrawQuizButton(CounterButton);
   TitleImage.Draw();
   // An empty text would make the font draw its last rendering: the previous question.
   FitQuestion(q);
@@ -213,8 +181,8 @@ void TQuiz::DrawQuestion() {
     if (!QuestionLines[i].empty())
       fonts[i]->DrawText(MakeVector2i(0, kTwoLineY[i]), QuestionLines[i], TovAlign::None, TovAlign::Center);
   for (int k = 0; k < TQuizData::AnswerCount; ++k) AnswerButtons[AnswerSlots[k]].Caption = q.Answers[k];
-  for (TovButton& button : AnswerButtons) DrawButton(button);
-  DrawButton(TriesButton);
+  for (TovButton& button : AnswerButtons) DrawQuizButton(button);
+  DrawQuizButton(TriesButton);
 }
 
 void TQuiz::FitQuestion(const TQuizData& question) {
@@ -230,26 +198,18 @@ void TQuiz::DrawUnavailable() {
   QuestionFont.DrawText(MakeVector2i(0, kQuestionY), text, TovAlign::None, TovAlign::Center);
 }
 
-// The first call books the trophy and the result and composes the panel's lines;
-// the rank cannot change afterwards.
 void TQuiz::ShowResult() {
-  State = TQuizState::Finished;
-  if (!TrophyBooked) {
-    ++Profile().Trophies;
-    NewBest = Records().Offer(TRecordGame::Quiz, QuizRecordValue(TriesLeft == 0));
-    TrophyBooked = true;
-    ResultLines[0] = kResultLines[0];
-    ResultLines[1] = kResultLines[1];
-    ResultLines[2] = kTrophyLine + Rank();
-    ResultLines[3] = NewBest ? kNewBestLine : "";
-  }
-  int32_t w = ScreenWidth(), h = ScreenHeight();
-  int32_t left = (w - kPanelWidth) / 2, top = (h - kPanelHeight) / 2;
-  DrawScreenBox(left, top, (w + kPanelWidth) / 2, (h + kPanelHeight) / 2, MakeColor(0, 0, 0), kPanelAlpha);
-  for (int i = 0; i < 4; ++i)
-    if (!ResultLines[i].empty())
-      ResultFonts[i].DrawText(MakeVector2i(left + kPanelMargin, top + kPanelMargin + i * kLineStep),
-                              ResultLines[i], TovAlign::None, TovAlign::None);
+  Panels.DrawResult();
+  ResultDrawn = true;
+}
+
+// The result cannot change once the quiz is finished: it is booked here, once.
+void TQuiz::Finish() {
+  if (Booked) return;
+  const bool usedRetry = UsedRetry();
+  NewBest = Context.BookResult({TRecordGame::Quiz, 0, true, QuizRecordValue(usedRetry)});
+  Booked = true;
+  Panels.SetResult(usedRetry, NewBest);
 }
 
 // Only a question on screen takes answers, and at most one per frame.
@@ -258,12 +218,7 @@ void TQuiz::Update() {
   for (int k = 0; k < TQuizData::AnswerCount; ++k) {
     TovButton& button = AnswerButtons[AnswerSlots[k]];
     if (!button.Clicked() && !AnswerKeyReleased(AnswerSlots[k])) continue;
-    if (button.Caption == CurrentQuestion().Solution) {
-      ++CorrectCount;
-    } else {
-      State = TQuizState::Wrong;
-      AnswerWrong = true;
-    }
+    if (Answer(button.Caption == CurrentQuestion().Solution)) Finish();
     return;
   }
 }

@@ -1,14 +1,17 @@
 // The landmark quiz: five different questions drawn from quiz.xml, four answer
 // buttons each, some questions with a picture of a landmark. The player has one
 // retry per quiz: the first wrong answer can be retried, a second one leaves the
-// quiz on "Falsch". Five right answers show the result panel with the rank and
-// book one trophy into the profile, once. All texts are German.
+// quiz on "Falsch". The fifth right answer finishes the quiz: it books one
+// trophy and the result through the context, once, and from then on the result
+// panel shows the rank (QuizRank) and says when the result is a new best. All
+// texts are German.
 //
-// The shell builds a new quiz whenever the player starts it, calls Draw then
-// Update once per frame while the quiz is on screen, and reads State: the look at
-// the city map (the joker) is offered only while State is Asking. With fewer than
-// five usable questions the quiz shows a short message instead and never asks.
-// A finished quiz is offered to the best results; the panel says when it is one.
+// The shell builds a new quiz with its context whenever the player starts it,
+// calls Draw then Update once per frame while the quiz is on screen, and reads
+// State: the look at the city map (the joker) is offered only while State is
+// Asking. With fewer than five usable questions the quiz shows a short message
+// instead and never asks. The questions and the answer placement are drawn from
+// the context's random source, the keys read from its input record.
 //
 // Keys: 1 to 4 choose the answers in reading order (the buttons left to right,
 // top to bottom; the keypad's digits as well), r or Return the retry button.
@@ -24,36 +27,31 @@
 #include "framework/TovSprite.h"
 #include "framework/TovTrueTypeFont.h"
 #include "games/BasicGame.h"
+#include "games/GameContext.h"
 #include "games/quiz/QuizData.h"
-#include "games/quiz/QuizRandom.h"
+#include "games/quiz/QuizPanels.h"
+#include "games/quiz/QuizRules.h"
 
-enum class TQuizState : uint8_t {
-  Wrong = 0,     // "Falsch" on screen
-  Asking = 1,    // a question on screen
-  Finished = 2,  // the result panel on screen
-  // Fewer than five usable questions: a message on screen, nothing to answer.
-  Unavailable = 3,
-};
-
-class TQuiz : public TBasicGame {
+// The rules (TQuizRules) are the quiz's own state; the quiz adds what shows them.
+class TQuiz : public TBasicGame, public TQuizRules {
  public:
-  static constexpr int32_t QuestionsPerQuiz = 5;
   static constexpr int32_t LandmarkCount = 5;
 
   // Reads quiz.xml from the data folder and draws the questions and the answer
-  // placement with `random` (the game's clock-seeded source by default).
-  explicit TQuiz(TQuizRandom random = ClockSeededQuizRandom());
+  // placement with the context's random source.
+  explicit TQuiz(const TGameContext& context);
 
   void Draw() override;
   void Update() override;
   // The quiz has no clock and no animation: it changes only with input.
   bool Settled() const override { return true; }
-  // The result panel, the last "Falsch" (no retry left) or the message of a quiz
-  // without questions: nothing is left to answer.
+  // The result panel (from the frame that first draws it), the last "Falsch" (no
+  // retry left) or the message of a quiz without questions: nothing is left to
+  // answer.
   bool ShowsResult() const override;
   // Draws QuestionOrder: five different questions of the pool.
   void ChooseQuestions();
-  // The result panel, centred on the window; books the trophy the first time.
+  // The result panel, centred on the window.
   void ShowResult();
 
   // The question on screen; an empty one while no question is asked (result panel,
@@ -76,28 +74,14 @@ class TQuiz : public TBasicGame {
   TovButton WrongButton;
   TovButton RetryButton;
   TovButton TriesButton;
-  TQuizState State = TQuizState::Asking;
-  // One font per panel line, sharing one handle, so an unchanged panel is not
-  // rendered again every frame; the last draws "new best" in gold.
-  TovTrueTypeFont ResultFonts[4];
+  TQuizPanels Panels;
+  // The result panel's fonts, one per line: the panels' own, under the quiz's name for them.
+  TovTrueTypeFont (&ResultFonts)[TQuizPanels::kResultLineCount] = Panels.ResultFonts;
   // The usable questions of quiz.xml, in file order: read once and shared by
   // every quiz while the file stays as it is (QuizQuestions).
   std::shared_ptr<const std::vector<TQuizData>> QuestionPool;
   const std::vector<TQuizData>& Questions;
 
-  // Indices into Questions of this quiz's questions, in the order asked.
-  std::array<int32_t, QuestionsPerQuiz> QuestionOrder{};
-  // Right answers so far; also the position in QuestionOrder of the question on screen.
-  int32_t CorrectCount = 0;
-  // Answer k of every question of this quiz is shown on button AnswerSlots[k].
-  std::array<int32_t, TQuizData::AnswerCount> AnswerSlots{0, 1, 2, 3};
-  // 1 until the retry is used.
-  int32_t TriesLeft = 1;
-  // The last answer was wrong and has not been retried.
-  bool AnswerWrong = false;
-  // The finished quiz's trophy is in the profile (and its result offered to the
-  // best results).
-  bool TrophyBooked = false;
   // The finished quiz beat the player's best quiz so far.
   bool NewBest = false;
 
@@ -107,6 +91,12 @@ class TQuiz : public TBasicGame {
   void DrawWrongAnswer();
   void DrawQuestion();
   void DrawUnavailable();
+  // The fifth right answer: the result is booked, once, and the panel composed.
+  void Finish();
+  // The key went up in the context's input record, `plain`: without Ctrl, Alt or Meta.
+  bool KeyReleased(int key, bool plain = true) const;
+  bool AnswerKeyReleased(int32_t button) const;
+  bool RetryKeyReleased() const;
   TovSprite* LandmarkFor(const TQuizData& question);
 
   // The question on screen fitted into the question bar, worked out once per
@@ -115,7 +105,8 @@ class TQuiz : public TBasicGame {
   const TQuizData* FittedQuestion = nullptr;
   std::vector<std::string> QuestionLines;
 
-  TQuizRandom Random;
-  std::string ResultLines[4];
+  TGameContext Context;
+  bool Booked = false;  // Finish's guard: a quiz books its result once
+  bool ResultDrawn = false;
   bool RetryClicked = false;
 };

@@ -52,7 +52,11 @@ class RecordsTest : public FrameworkTest {
   std::string Path() const { return tree.Root() + "/" + File(); }
   bool Exists(const std::string& relative) const { return std::filesystem::exists(tree.Root() + "/" + relative); }
 
+  // The store under test, read and written as the game's own is.
+  TRecords& Records() { return store; }
+
   ScratchTree tree;
+  TRecords store;
   std::string today = "2026-12-15";
   std::optional<EnvironmentValue> dataHome;
 };

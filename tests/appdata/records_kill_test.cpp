@@ -26,22 +26,22 @@ struct TSnapshot {
   bool operator==(const TSnapshot& other) const { return Memory == other.Memory && Coins == other.Coins; }
 };
 
-TSnapshot Snapshot() {
-  return {Records().Best(TRecordGame::Memory).Value, Records().Best(TRecordGame::CoinsCollector).Value};
+TSnapshot Snapshot(const TRecords& store) {
+  return {store.Best(TRecordGame::Memory).Value, store.Best(TRecordGame::CoinsCollector).Value};
 }
 
 // Both games improve in one child: one save each, so a kill between them keeps
 // the first; what must never happen is a file that is neither.
-void BookBetter(const TSnapshot& old) {
-  Records().Offer(TRecordGame::Memory, old.Memory - 1);
-  Records().Offer(TRecordGame::CoinsCollector, old.Coins + 50);
+void BookBetter(TRecords& store, const TSnapshot& old) {
+  store.Offer(TRecordGame::Memory, old.Memory - 1);
+  store.Offer(TRecordGame::CoinsCollector, old.Coins + 50);
 }
 
-long BookDuration(const TSnapshot& old) {
+long BookDuration(TRecords& store, const TSnapshot& old) {
   auto start = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
-    BookBetter(old);
+    BookBetter(store, old);
     _exit(0);
   }
   waitpid(child, nullptr, 0);
@@ -57,20 +57,20 @@ TEST_F(RecordsKill, AKilledSaveLeavesTheOldOrTheNewRecords) {
   std::mt19937 random(seed);
   Records().Offer(TRecordGame::Memory, 100000);
   Records().Offer(TRecordGame::CoinsCollector, 50);
-  TSnapshot old = Snapshot();
+  TSnapshot old = Snapshot(store);
   long longest = 0;
-  for (int i = 0; i < 5; ++i) longest = std::max(longest, BookDuration(old));
+  for (int i = 0; i < 5; ++i) longest = std::max(longest, BookDuration(store, old));
   Records().Load();  // the children's saves are the file's; start from it
-  old = Snapshot();
+  old = Snapshot(store);
 
   int oldKept = 0, newKept = 0, halfKept = 0;
   for (int round = 0; round < kRounds; ++round) {
     const long delay = std::uniform_int_distribution<long>(0, longest + longest / 4)(random);
-    ASSERT_NO_FATAL_FAILURE(KillSaveAfter(delay, [&] { BookBetter(old); }));
+    ASSERT_NO_FATAL_FAILURE(KillSaveAfter(delay, [&] { BookBetter(store, old); }));
 
     Records().Load();
     ASSERT_FALSE(Records().Damaged()) << "round " << round << " after " << delay << " us";
-    const TSnapshot now = Snapshot();
+    const TSnapshot now = Snapshot(store);
     const TSnapshot fresh{old.Memory - 1, old.Coins + 50}, half{old.Memory - 1, old.Coins};
     ASSERT_TRUE(now == old || now == fresh || now == half)
         << "round " << round << ": memory " << now.Memory << " coins " << now.Coins << ", was " << old.Memory

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tree.WriteData("share/velmora/records.xml", data, size);
   const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-  TRecords& records = Records();
+  TRecords records;
   records.Today = [] { return std::string("2026-12-15"); };
   records.Load();
   const bool damaged = records.Damaged();

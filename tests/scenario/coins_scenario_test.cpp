@@ -3,7 +3,6 @@
 // clock (replaced here, so a minute passes in a few frames) runs a whole round
 // to its end panel, booked once; a round left early books nothing. Saves
 // screenshots of a round in progress, a catch and the end panel.
-#include <cstdlib>
 #include <ostream>
 
 #include "appdata/Profile.h"
@@ -28,7 +27,6 @@ class CoinsScenario : public ScenarioTest {
     Profile().Points = 420;
     Profile().Trophies = 3;
     ClickOn(program->MainMenu.Start);
-    std::srand(17);  // the platform generator the round draws from
     ClickOn(program->GamesMenu.Coins);
     if (pastStartPanel) Key(SDLK_SPACE);
   }

@@ -74,8 +74,9 @@ class QuizScenario : public ScenarioTest {
   // Swaps the running quiz for one drawn by the script (then zeros).
   void ReplaceQuiz(std::vector<int32_t> script) {
     auto next = std::make_shared<size_t>(0);
-    TQuizRandom scripted = [script, next](int32_t) { return *next < script.size() ? script[(*next)++] : 0; };
-    ::Shell().RunningGame = std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(scripted), ShellGameContext());
+    TGameContext context = CurrentRun().GameContext();
+    context.Random = [script, next](int32_t) { return *next < script.size() ? script[(*next)++] : 0; };
+    ::Shell().RunningGame = std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(context), context);
     Frames(1);
   }
   TovButton& AnswerButton(bool right) {

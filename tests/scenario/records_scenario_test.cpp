@@ -72,19 +72,19 @@ TEST_F(RecordsScenario, TrophiesScreenListsTheBestResultsInEitherLanguage) {
   WriteRecords(kAllFour);
   Start();
   OpenTrophies();
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::Quiz), "Quiz: Quiz-Gewinner, mit Wiederholung (02.11.2026)");
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::Memory), "Memory: 01:35 (01.12.2026)");
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::JumpAndRun), "Erkunde Dererozi: 1 M\xFCnze (14.12.2026)");
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::CoinsCollector), "M\xFCnzsammler: 3650 Punkte (15.12.2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::Quiz), "Quiz: Quiz-Gewinner, mit Wiederholung (02.11.2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::Memory), "Memory: 01:35 (01.12.2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::JumpAndRun), "Erkunde Dererozi: 1 M\xFCnze (14.12.2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::CoinsCollector), "M\xFCnzsammler: 3650 Punkte (15.12.2026)");
   Screenshot("trophies_records_german");
 
   Key(SDLK_ESCAPE);
   ClickOn(Objects().EnglishFlag);
   OpenTrophies();
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::Quiz), "Quiz: Quiz-Gewinner, with the retry (2 Nov 2026)");
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::Memory), "Memory: 01:35 (1 Dec 2026)");
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::JumpAndRun), "Discover Dererozi: 1 coin (14 Dec 2026)");
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::CoinsCollector), "Coins Collector: 3650 points (15 Dec 2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::Quiz), "Quiz: Quiz-Gewinner, with the retry (2 Nov 2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::Memory), "Memory: 01:35 (1 Dec 2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::JumpAndRun), "Discover Dererozi: 1 coin (14 Dec 2026)");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::CoinsCollector), "Coins Collector: 3650 points (15 Dec 2026)");
   Screenshot("trophies_records_english");
 }
 
@@ -119,7 +119,7 @@ TEST_F(RecordsScenario, ClearingAsksFirstAndEscapeOrCancelKeepsThem) {
   HoverAt(5, 300);
   EXPECT_FALSE(Panel().Asking());
   EXPECT_FALSE(Records().Any());
-  EXPECT_EQ(TRecordsPanel::Line(TRecordGame::Memory), "Memory: noch keine");
+  EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::Memory), "Memory: noch keine");
   EXPECT_EQ(tree->ReadFile("share/velmora/records.xml").find("Memory"), std::string::npos);
   // No records, no clear button.
   const TovColor now = PixelAt(Panel().Clear.Position.x + 4, Panel().Clear.Position.y + 18);

@@ -61,13 +61,11 @@ class Settled : public ScenarioTest {
     for (auto& point : Map().MapPoints) n += point->Hovered ? 1 : 0;
     return n;
   }
-  // The memory game with a clock the test moves.
+  // The memory game on a program clock the test moves.
   TMemory& MemoryOnTestClock() {
+    OverrideTicks([this] { return clock; });
     OpenGame(&TGamesMenuScreen::Memory);
-    auto memory = std::make_unique<TMemory>(TMemorySources{{}, [this] { return clock; }});
-    TMemory& m = *memory;
-    Shell().RunningGame = std::make_unique<THostedBasicGame>(std::move(memory));
-    return m;
+    return dynamic_cast<TMemory&>(*dynamic_cast<THostedBasicGame&>(*Shell().RunningGame).Get());
   }
   void ClickCard(int column, int row) {
     TovVector2i p = TMemory::CardPosition(column, row);

@@ -34,7 +34,7 @@ class FakeGame : public TBasicGame {
 class FakeHosted : public THostedBasicGame {
  public:
   FakeHosted(FakeGame* game, bool mapLook)
-      : THostedBasicGame(std::unique_ptr<TBasicGame>(game)), MapLook(mapLook), Context(ShellGameContext()) {}
+      : THostedBasicGame(std::unique_ptr<TBasicGame>(game)), MapLook(mapLook), Context(CurrentRun().GameContext()) {}
   bool MapLook;
   TGameContext Context;
 
@@ -232,9 +232,8 @@ TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
 TEST_F(Shell, LanguageChosenOnTheMainMenuSurvivesARestart) {
   Start();
   ClickOn(Objects().EnglishFlag);
-  program->Shutdown();
+  program.reset();
   Settings = TSettings();
-  FreeObjects();
   program.reset(new TProgram());
   App->DestroyWindow(-1);
   ASSERT_TRUE(program->Startup());

@@ -28,31 +28,31 @@ void ScenarioTest::SetUp() {
       fs::copy(entry.path(), root + "data/" + entry.path().filename().string(),
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   if (fs::exists(real + "velmora.xpm")) fs::copy(real + "velmora.xpm", root + "velmora.xpm");
-  Shell() = TShellState();
   Settings = TSettings();
-  Profile() = TProfile();
   // Every scenario starts without best results, however many ran in this process
   // before: its own data folder in the scratch tree.
   const char* before = std::getenv("XDG_DATA_HOME");
   DataHomeBefore = before ? before : "";
   setenv("XDG_DATA_HOME", (tree->Root() + "/share").c_str(), 1);
-  Records().Load();
+  // The run exists before the start, so a test may set up the profile first.
+  program.reset(new TProgram());
 }
 
 void ScenarioTest::TearDown() {
-  if (program) program->Shutdown();
   program.reset();
-  Shell() = TShellState();
-  FreeObjects();
   FrameworkShutdown();
   setenv("XDG_DATA_HOME", DataHomeBefore.c_str(), 1);
-  Records().Load();
   tree.reset();
   OverrideTicks(nullptr);  // a test that replaced the program's clock gets it back
 }
 
+// A program started again is a new run: the old one ends first.
 void ScenarioTest::Start() {
-  program.reset(new TProgram());
+  if (!program || started) {
+    program.reset();
+    program.reset(new TProgram());
+  }
+  started = true;
   ASSERT_TRUE(program->Startup()) << program->StartupError;
   Display()->FrameLimit = false;
 }
@@ -133,7 +133,7 @@ class TMapLookingGame : public THostedGame {
     if (!Asked) Context.ShowCityMap([] {});
     Asked = true;
   }
-  TGameContext Context = ShellGameContext();
+  TGameContext Context = CurrentRun().GameContext();
   bool Asked = false;
 };
 }  // namespace

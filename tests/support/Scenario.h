@@ -50,6 +50,7 @@ class ScenarioTest : public FrameworkTest {
 
   std::unique_ptr<ScratchTree> tree;
   std::unique_ptr<TProgram> program;
+  bool started = false;
 
  private:
   std::string DataHomeBefore;

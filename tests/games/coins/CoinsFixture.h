@@ -1,15 +1,16 @@
-// A coin-collecting round on a fake clock and a seeded generator, in the real
-// window of the headless harness with the build's pictures: frames are stepped
-// by hand, the input record is written directly, and simulated players steer.
+// A coin-collecting round on a fake clock, a seeded source and a booking that
+// records, in the real window of the headless harness with the build's
+// pictures: frames are stepped by hand, the input record is written directly,
+// and simulated players steer.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <random>
 
 #include "framework/TovKeys.h"
 #include "games/coins/CoinsGame.h"
 #include "support/Harness.h"
+#include "support/RecordingContext.h"
 
 class CoinsRoundTest : public WindowTest {
  protected:
@@ -17,12 +18,8 @@ class CoinsRoundTest : public WindowTest {
   using Player = std::function<void(const TCoinsGame&, TovSurface&)>;
 
   void NewRound(uint32_t seed) {
-    rng.seed(seed);
-    TCoinsGame::TSources sources{[this] { return now; },
-                                 [this](int32_t bound) {
-                                   return std::uniform_int_distribution<int32_t>(0, bound - 1)(rng);
-                                 }};
-    game = std::make_unique<TCoinsGame>(sources);
+    run.booked.clear();
+    game = std::make_unique<TCoinsGame>(run.Make(display, seed));
     if (started) TapKey(TovKey::Space);
   }
   // The clock moves on by ms, then one frame runs with the player's input.
@@ -47,8 +44,8 @@ class CoinsRoundTest : public WindowTest {
 
   // NewRound passes the start panel with a tap of space.
   bool started = true;
-  uint32_t now = 123456;
-  std::mt19937 rng;
+  RecordingContext run{123456};  // its clock
+  uint32_t& now = run.now;
   std::unique_ptr<TCoinsGame> game;
 };
 

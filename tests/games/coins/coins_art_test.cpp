@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "appdata/Profile.h"
 #include "appdata/Resources.h"
 #include "framework/TovXmlDocument.h"
 
@@ -39,14 +38,13 @@ TEST_F(CoinsRoundTest, LoadsTheFilesLevelXmlNamesCutLikeTheJumpAndRun) {
 
 TEST_F(CoinsRoundTest, WithoutItsPicturesARoundStillRunsAndCatchesNothing) {
   ScratchTree empty;  // no pictures, no font
-  Profile() = TProfile();
   NewRound(1);
   PlayRound(16, WalkToLowestCoin, true);
   EXPECT_TRUE(game->Finished());
   EXPECT_GT(game->CoinsPlanned(), 0);
   EXPECT_EQ(game->CoinsCaught(), 0);
   EXPECT_EQ(game->CoinsLost(), game->CoinsPlanned());
-  EXPECT_EQ(Profile().Points, 0);
+  EXPECT_EQ(run.Points(), 0);
 }
 
 }  // namespace

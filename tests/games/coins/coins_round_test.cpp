@@ -5,7 +5,6 @@
 
 #include <SDL/SDL.h>
 
-#include "appdata/Profile.h"
 #include "framework/Pixels.h"
 #include "games/coins/CoinsRank.h"
 #include "games/coins/CoinsRules.h"
@@ -131,37 +130,35 @@ TEST_F(CoinsRoundTest, TheMascotWalksAtTopSpeedTowardsThePointerBelowTheHeader) 
 }
 
 TEST_F(CoinsRoundTest, AFinishedRoundIsBookedOnceThoughItsPanelIsDrawnEveryFrame) {
-  Profile() = TProfile();
-  Profile().Points = 420;
-  Profile().Trophies = 3;
   NewRound(1);
   PlayRound(16, WalkToLowestCoin);
   ASSERT_TRUE(game->Finished());
   ASSERT_GE(game->CoinsCaught(), CoinsTopRank());
   for (int i = 0; i < 100; ++i) Frame(16, WalkToLowestCoin);
   EXPECT_TRUE(game->ResultBooked());
-  EXPECT_EQ(Profile().Points, 420 + game->Score());
-  EXPECT_EQ(Profile().Trophies, 4);
+  ASSERT_EQ(run.booked.size(), 1u) << "booked once";
+  EXPECT_EQ(run.Points(), game->Score());
+  EXPECT_EQ(run.Trophies(), 1);
+  EXPECT_EQ(run.booked[0].Game, TRecordGame::CoinsCollector);
+  EXPECT_EQ(run.booked[0].RecordValue, game->Score()) << "the points are offered to the bests";
 }
 
 TEST_F(CoinsRoundTest, ARoundBelowEveryRankBooksItsPointsButNoTrophy) {
-  Profile() = TProfile();
   NewRound(2);
   PlayRound(16);
   EXPECT_GT(game->Score(), 0);
-  EXPECT_EQ(Profile().Points, game->Score());
-  EXPECT_EQ(Profile().Trophies, 0);
+  EXPECT_EQ(run.Points(), game->Score());
+  EXPECT_EQ(run.Trophies(), 0);
 }
 
 TEST_F(CoinsRoundTest, LeavingARoundEarlyBooksNothing) {
-  Profile() = TProfile();
   NewRound(3);
   for (int i = 0; i < 3000; ++i) Frame(16, WalkToLowestCoin, i % 10 == 0);  // 48 s
   ASSERT_GT(game->CoinsCaught(), 0);
   ASSERT_FALSE(game->Finished());
   game.reset();
-  EXPECT_EQ(Profile().Points, 0);
-  EXPECT_EQ(Profile().Trophies, 0);
+  EXPECT_EQ(run.Points(), 0);
+  EXPECT_EQ(run.Trophies(), 0);
 }
 
 // The end panel is centred on the window by the rule of every game's result

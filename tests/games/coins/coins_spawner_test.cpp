@@ -4,10 +4,9 @@
 // answers out of range cannot break those promises.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <random>
 #include <vector>
 
+#include "framework/TovRandom.h"
 #include "games/coins/CoinSpawner.h"
 #include "games/coins/CoinsRules.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 using namespace CoinsRules;
 
-std::vector<TCoinPlan> Plan(TCoinSpawner::Random random) {
+std::vector<TCoinPlan> Plan(TovRandom random) {
   TCoinSpawner spawner(std::move(random));
   std::vector<TCoinPlan> coins;
   while (auto coin = spawner.Next()) {
@@ -23,11 +22,6 @@ std::vector<TCoinPlan> Plan(TCoinSpawner::Random random) {
     if (coins.size() > 1000) break;  // a round never plans this many
   }
   return coins;
-}
-
-TCoinSpawner::Random Seeded(uint32_t seed) {
-  auto rng = std::make_shared<std::mt19937>(seed);
-  return [rng](int32_t bound) { return std::uniform_int_distribution<int32_t>(0, bound - 1)(*rng); };
 }
 
 // Every promise of the plan, coin after coin; the mascot starts centred.
@@ -57,14 +51,14 @@ void ExpectFair(const std::vector<TCoinPlan>& coins) {
 TEST(CoinSpawner, EveryCoinIsReachableFromWhereThePreviousOneWasCaught) {
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ExpectFair(Plan(Seeded(seed)));
+    ExpectFair(Plan(SeededRandom(seed)));
     if (HasFailure()) return;
   }
 }
 
 // Sources that always answer low, always high, or out of range.
 TEST(CoinSpawner, ExtremeOrBrokenSourcesStillGiveAFairPlan) {
-  const std::pair<const char*, TCoinSpawner::Random> sources[] = {
+  const std::pair<const char*, TovRandom> sources[] = {
       {"zero", [](int32_t) { return 0; }},
       {"top", [](int32_t bound) { return bound - 1; }},
       {"negative", [](int32_t) { return -5; }},
@@ -78,7 +72,7 @@ TEST(CoinSpawner, ExtremeOrBrokenSourcesStillGiveAFairPlan) {
 }
 
 TEST(CoinSpawner, CoinsComeFasterAndFallFasterAsTheRoundGoesOn) {
-  std::vector<TCoinPlan> coins = Plan(Seeded(7));
+  std::vector<TCoinPlan> coins = Plan(SeededRandom(7));
   ASSERT_GT(coins.size(), 40u);
   auto meanInterval = [&](size_t from, size_t to) {
     return double(coins[to].SpawnMs - coins[from].SpawnMs) / double(to - from);

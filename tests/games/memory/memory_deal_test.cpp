@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,18 +24,11 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
-TMemoryRandom Seeded(uint64_t seed) {
-  auto engine = std::make_shared<std::mt19937_64>(seed);
-  return [engine](uint32_t bound) {
-    return static_cast<uint32_t>(std::uniform_int_distribution<uint32_t>(0, bound - 1)(*engine));
-  };
-}
-
 TEST(MemoryDeal, EverySeedGivesFifteenPairs) {
   std::set<int32_t> firstCells;
   for (uint64_t seed = 0; seed < 2000; ++seed) {
     TMemoryGrid values{};
-    DealMemory(values, Seeded(seed));
+    DealMemory(values, SeededRandom(seed));
     ASSERT_TRUE(DealtInPairs(values)) << "seed " << seed;
     firstCells.insert(values[0][0]);
   }
@@ -46,17 +39,19 @@ TEST(MemoryDeal, EverySeedGivesFifteenPairs) {
 // read out of range with.
 struct SourceCase {
   const char* name;
-  std::function<uint32_t(uint32_t)> make;
+  TovRandom make;
 };
 
 TEST(MemoryDeal, AnyAnswerOfTheSourceStillEndsWithFifteenPairs) {
   auto counter = std::make_shared<uint32_t>(0);
   const SourceCase cases[] = {
-      {"always 0", [](uint32_t) { return 0u; }},
-      {"always the bound", [](uint32_t bound) { return bound; }},
-      {"always the largest value", [](uint32_t) { return UINT32_MAX; }},
-      {"always 7 (one picture only)", [](uint32_t) { return 7u; }},
-      {"a counter ignoring the bound", [counter](uint32_t) { return (*counter)++ * 2654435761u; }},
+      {"always 0", [](int32_t) { return 0; }},
+      {"always the bound", [](int32_t bound) { return bound; }},
+      {"always the largest value", [](int32_t) { return INT32_MAX; }},
+      {"always the smallest value", [](int32_t) { return INT32_MIN; }},
+      {"always 7 (one picture only)", [](int32_t) { return 7; }},
+      {"a counter ignoring the bound",
+       [counter](int32_t) { return static_cast<int32_t>((*counter)++ * 2654435761u); }},
       {"an empty source", nullptr},
   };
   for (const SourceCase& c : cases) {
@@ -70,21 +65,21 @@ TEST(MemoryDeal, AnyAnswerOfTheSourceStillEndsWithFifteenPairs) {
 TEST(MemoryDeal, AFixedSequenceGivesAKnownBoard) {
   // Always the first picture still available: pairs run down the columns.
   TMemoryGrid zero{};
-  DealMemory(zero, [](uint32_t) { return 0u; });
+  DealMemory(zero, [](int32_t) { return 0; });
   for (int c = 0; c < kMemoryColumns; ++c)
     for (int r = 0; r < kMemoryRows; ++r) EXPECT_EQ(zero[c][r], (c * kMemoryRows + r) / 2) << c << "," << r;
 
   // The source is asked for an index below the pictures still free: 15 at first,
   // one fewer after each completed pair.
-  std::vector<uint32_t> bounds;
+  std::vector<int32_t> bounds;
   TMemoryGrid last{};
-  DealMemory(last, [&bounds](uint32_t bound) {
+  DealMemory(last, [&bounds](int32_t bound) {
     bounds.push_back(bound);
     return bound - 1;
   });
   ASSERT_EQ(bounds.size(), 30u);
-  EXPECT_EQ(bounds.front(), 15u);
-  EXPECT_EQ(bounds.back(), 1u);
+  EXPECT_EQ(bounds.front(), 15);
+  EXPECT_EQ(bounds.back(), 1);
   EXPECT_EQ(last[0][0], 14);
   EXPECT_EQ(last[0][1], 14);
   EXPECT_EQ(last[0][2], 13);

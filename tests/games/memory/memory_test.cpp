@@ -2,18 +2,17 @@
 
 #include <memory>
 #include <ostream>
-#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "appdata/Profile.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "games/memory/Memory.h"
 #include "support/GraphicsFixtures.h"
 #include "support/Harness.h"
+#include "support/RecordingContext.h"
 #include "support/Screenshot.h"
 
 namespace {
@@ -21,16 +20,11 @@ namespace {
 using Cell = std::pair<int, int>;
 const TovColor kGrey{200, 200, 200};
 
-// A memory game on the real resources, with its own tick counter and a seeded
-// deal; frames run as the shell runs them (Draw, Update, then the flip that
-// pumps input for the next frame).
+// A memory game on the real resources, with its own tick counter, a seeded deal
+// and a booking that records; frames run as the shell runs them (Draw, Update,
+// then the flip that pumps input for the next frame).
 class MemoryTest : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    Profile().Points = 0;
-    Profile().Trophies = 0;
-  }
   void TearDown() override {
     game.reset();
     tree.reset();
@@ -38,14 +32,9 @@ class MemoryTest : public WindowTest {
   }
 
   void Start(uint64_t seed = 7) {
-    auto engine = std::make_shared<std::mt19937_64>(seed);
-    TMemorySources sources;
-    sources.Random = [engine](uint32_t bound) {
-      return static_cast<uint32_t>(std::uniform_int_distribution<uint32_t>(0, bound - 1)(*engine));
-    };
-    sources.Ticks = [this] { return now; };
     start = now;
-    game = std::make_unique<TMemory>(sources);
+    run.booked.clear();
+    game = std::make_unique<TMemory>(run.Make(display, seed));
   }
 
   void Frame() {
@@ -103,7 +92,8 @@ class MemoryTest : public WindowTest {
     return c.r == kGrey.r && c.g == kGrey.g && c.b == kGrey.b;
   }
 
-  uint32_t now = 100000;
+  RecordingContext run;
+  uint32_t& now = run.now;
   uint32_t start = 0;
   std::unique_ptr<ScratchTree> tree;
   std::unique_ptr<TMemory> game;
@@ -115,9 +105,9 @@ TEST_F(MemoryTest, StartsWithAFreshFaceDownBoard) {
   EXPECT_EQ(game->RemainingPairs, 15);
   EXPECT_EQ(game->Points, 0);
   EXPECT_EQ(game->OpenCount, 0);
-  EXPECT_EQ(game->Lines[0].GetText(), "Zeit: 00:00");
-  EXPECT_EQ(game->Lines[1].GetText(), "Punkte: 0");
-  EXPECT_EQ(game->Lines[2].GetText(), "Verbl. Paare: 15");
+  EXPECT_EQ(game->Panels.Lines[0].GetText(), "Zeit: 00:00");
+  EXPECT_EQ(game->Panels.Lines[1].GetText(), "Punkte: 0");
+  EXPECT_EQ(game->Panels.Lines[2].GetText(), "Verbl. Paare: 15");
   EXPECT_EQ(game->TimeText(), "00:00");
   for (int c = 0; c < kMemoryColumns; ++c)
     for (int r = 0; r < kMemoryRows; ++r) {
@@ -138,10 +128,10 @@ TEST_F(MemoryTest, EveryGameDealsAfresh) {
   TMemoryGrid first = game->Values;
   Start(2);
   EXPECT_NE(game->Values, first);
-  // The real source, seeded from the clock at each game start.
-  game = std::make_unique<TMemory>();
+  // A context without a source: one seeded from the clock at each game start.
+  game = std::make_unique<TMemory>(TGameContext{});
   TMemoryGrid real = game->Values;
-  game = std::make_unique<TMemory>();
+  game = std::make_unique<TMemory>(TGameContext{});
   EXPECT_NE(game->Values, real);
 }
 
@@ -257,7 +247,7 @@ TEST_F(MemoryTest, SteadyFramesRenderOnlyTheLinesThatChanged) {
   Frame();
   auto renders = [this] {
     int64_t sum = 0;
-    for (auto& line : game->Lines) sum += line.RenderCount();
+    for (auto& line : game->Panels.Lines) sum += line.RenderCount();
     return sum;
   };
   const int64_t before = renders();
@@ -306,12 +296,15 @@ TEST_P(MemoryRankTest, AFinishedGameShowsTheRankAndBooksOnce) {
   now += 600000;
   Frames(30);
   EXPECT_EQ(game->Minutes, static_cast<int32_t>(GetParam().finishMs / 60000));
-  EXPECT_EQ(game->Lines[2].GetText(), GetParam().line);
+  EXPECT_EQ(game->Panels.Lines[2].GetText(), GetParam().line);
   EXPECT_TRUE(game->ResultBooked);
-  EXPECT_EQ(Profile().Points, 150);
-  EXPECT_EQ(Profile().Trophies, GetParam().trophies);
+  EXPECT_EQ(run.Points(), 150);
+  EXPECT_EQ(run.Trophies(), GetParam().trophies);
+  ASSERT_EQ(run.booked.size(), 1u) << "booked once";
+  EXPECT_EQ(run.booked[0].Game, TRecordGame::Memory);
+  EXPECT_EQ(run.booked[0].RecordValue, static_cast<int32_t>(GetParam().finishMs / 1000)) << "the seconds taken";
   game.reset();
-  EXPECT_EQ(Profile().Points, 150) << "freeing a finished game books nothing more";
+  EXPECT_EQ(run.Points(), 150) << "freeing a finished game books nothing more";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,14 +322,31 @@ INSTANTIATE_TEST_SUITE_P(
       return "After" + std::to_string(info.param.finishMs) + "ms";
     });
 
+// The booking's answer says whether the time is a new best; the result panel
+// then adds the gold line with the time.
+TEST_F(MemoryTest, TheBookingsAnswerDecidesTheNewBestLine) {
+  for (bool best : {true, false}) {
+    SCOPED_TRACE(best ? "a new best" : "no new best");
+    run.answerNewBest = best;
+    Start();
+    for (auto& pair : Pairs()) SolvePair(pair);
+    ASSERT_EQ(run.booked.size(), 1u) << "booked in the frame that found the last pair";
+    EXPECT_EQ(game->NewBest, best);
+    Frame();
+    const std::string line = game->Panels.Lines[3].GetText();
+    // The test's clock stood still: the game took no time.
+    EXPECT_EQ(line, best ? "Neue Bestleistung! Zeit: 00:00" : "");
+  }
+}
+
 TEST_F(MemoryTest, LeavingEarlyBooksNothing) {
   Start();
   auto pairs = Pairs();
   for (size_t i = 0; i < 14; ++i) SolvePair(pairs[i]);
   EXPECT_EQ(game->Points, 140);
   game.reset();
-  EXPECT_EQ(Profile().Points, 0);
-  EXPECT_EQ(Profile().Trophies, 0);
+  EXPECT_EQ(run.Points(), 0);
+  EXPECT_EQ(run.Trophies(), 0);
 }
 
 TEST_F(MemoryTest, AtTenTwentyFourTheBoardStaysAndThePanelsFollowTheWindow) {

@@ -1,24 +1,10 @@
-#include "games/quiz/QuizRandom.h"
+#include "games/quiz/QuizDraw.h"
 
 #include <unordered_map>
 
-#include <chrono>
-#include <memory>
-#include <numeric>
-#include <random>
-
-TQuizRandom ClockSeededQuizRandom() {
-  auto seed = static_cast<std::mt19937::result_type>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  auto engine = std::make_shared<std::mt19937>(seed);
-  return [engine](int32_t bound) {
-    return std::uniform_int_distribution<int32_t>(0, bound - 1)(*engine);
-  };
-}
-
 // A partial Fisher-Yates shuffle: the k-th draw picks one of the values not taken
 // yet, so no draw is ever repeated or rejected.
-std::vector<int32_t> DrawDistinct(int32_t count, int32_t bound, const TQuizRandom& random) {
+std::vector<int32_t> DrawDistinct(int32_t count, int32_t bound, const TovRandom& random) {
   // A partial shuffle of 0 .. bound-1 that keeps only the places it has changed:
   // drawing five of 100,000 questions touches five places, not the whole pool.
   std::unordered_map<int32_t, int32_t> moved;
@@ -28,9 +14,7 @@ std::vector<int32_t> DrawDistinct(int32_t count, int32_t bound, const TQuizRando
   };
   std::vector<int32_t> drawn;
   for (int32_t k = 0; k < count && k < bound; ++k) {
-    int32_t left = bound - k;
-    int32_t r = random ? random(left) % left : 0;
-    if (r < 0) r += left;
+    const int32_t r = DrawBelow(random, bound - k);
     const int32_t picked = at(k + r);
     moved[k + r] = at(k);
     moved[k] = picked;

@@ -4,17 +4,17 @@
 
 #include <climits>
 #include <map>
-#include <random>
 #include <set>
 #include <vector>
 
-#include "games/quiz/QuizRandom.h"
+#include "framework/TovRandom.h"
+#include "games/quiz/QuizDraw.h"
 
 namespace {
 
 struct SourceCase {
   const char* name;
-  TQuizRandom source;
+  TovRandom source;
 };
 
 void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.name; }
@@ -24,7 +24,7 @@ class AnySource : public ::testing::TestWithParam<SourceCase> {};
 TEST_P(AnySource, GivesDifferentValuesInRangeOneCallEach) {
   for (auto [count, bound] : {std::pair{5, 44}, std::pair{5, 5}, std::pair{4, 4}, std::pair{5, 3}, std::pair{5, 0}}) {
     int calls = 0;
-    TQuizRandom counted = [&](int32_t b) {
+    TovRandom counted = [&](int32_t b) {
       ++calls;
       EXPECT_GE(b, 1);
       return GetParam().source ? GetParam().source(b) : 0;
@@ -42,18 +42,18 @@ TEST_P(AnySource, GivesDifferentValuesInRangeOneCallEach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AnySource,
-                         ::testing::Values(SourceCase{"Clock", ClockSeededQuizRandom()},
+                         ::testing::Values(SourceCase{"Clock", ClockSeededRandom()},
                                            SourceCase{"AlwaysZero", [](int32_t) { return 0; }},
                                            SourceCase{"AlwaysTheLast", [](int32_t b) { return b - 1; }},
                                            SourceCase{"TooLarge", [](int32_t) { return INT_MAX; }},
                                            SourceCase{"Negative", [](int32_t) { return -7; }},
                                            SourceCase{"Minimum", [](int32_t) { return INT_MIN; }},
-                                           SourceCase{"Empty", TQuizRandom()}));
+                                           SourceCase{"Empty", TovRandom()}));
 
 TEST(DrawDistinct, TheSameSourceGivesTheSameDraw) {
   std::vector<int32_t> script = {2, 14, 0, 3, 1};
   size_t next = 0;
-  TQuizRandom scripted = [&](int32_t) { return script[next++]; };
+  TovRandom scripted = [&](int32_t) { return script[next++]; };
   // Each value picks among those not taken yet, which keep their places but for
   // the one swapped into the taken spot.
   EXPECT_EQ(DrawDistinct(5, 44, scripted), (std::vector<int32_t>{2, 15, 0, 6, 5}));
@@ -61,8 +61,7 @@ TEST(DrawDistinct, TheSameSourceGivesTheSameDraw) {
 
 // Every ordered pair of 5 values is drawn about equally often.
 TEST(DrawDistinct, UniformSourceGivesEveryOrderedChoiceAlike) {
-  std::mt19937 engine(12345);
-  TQuizRandom uniform = [&](int32_t b) { return std::uniform_int_distribution<int32_t>(0, b - 1)(engine); };
+  TovRandom uniform = SeededRandom(12345);
   std::map<std::vector<int32_t>, int> seen;
   const int draws = 40000;
   for (int i = 0; i < draws; ++i) ++seen[DrawDistinct(2, 5, uniform)];

@@ -1,6 +1,0 @@
-#include "appdata/Profile.h"
-
-TProfile& Profile() {
-  static TProfile profile;
-  return profile;
-}
