@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "RecordsFixture.h"
+#include "support/KilledSave.h"
 
 namespace {
 
@@ -65,15 +66,7 @@ TEST_F(RecordsKill, AKilledSaveLeavesTheOldOrTheNewRecords) {
   int oldKept = 0, newKept = 0, halfKept = 0;
   for (int round = 0; round < kRounds; ++round) {
     const long delay = std::uniform_int_distribution<long>(0, longest + longest / 4)(random);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      BookBetter(store, old);
-      _exit(0);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delay));
-    kill(child, SIGKILL);
-    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    ASSERT_NO_FATAL_FAILURE(KillSaveAfter(delay, [&] { BookBetter(store, old); }));
 
     Records().Load();
     ASSERT_FALSE(Records().Damaged()) << "round " << round << " after " << delay << " us";

@@ -14,6 +14,7 @@
 
 #include "appdata/Settings.h"
 #include "support/Harness.h"
+#include "support/KilledSave.h"
 
 namespace {
 
@@ -31,14 +32,19 @@ std::string Describe(const TSettings& s) {
          (s.Language == TLanguage::German ? " German" : " English");
 }
 
+// A value from [low, high] other than `old`, drawn in one step (no loop that a
+// random source stuck on one value could keep going).
+int32_t OtherInRange(int32_t old, int32_t low, int32_t high, std::mt19937& random) {
+  const int32_t drawn = std::uniform_int_distribution<int32_t>(low, high - 1)(random);
+  return drawn >= old && old >= low && old <= high ? drawn + 1 : drawn;
+}
+
 // Usable values (a window from 800x600 up to 1024x768, which every screen the
 // game accepts holds) that differ from `old` in every field, so a mix shows.
 TSettings Other(const TSettings& old, std::mt19937& random) {
   TSettings next;
-  do next.Width = std::uniform_int_distribution<int32_t>(MinScreenWidth, 1024)(random);
-  while (next.Width == old.Width);
-  do next.Height = std::uniform_int_distribution<int32_t>(MinScreenHeight, 768)(random);
-  while (next.Height == old.Height);
+  next.Width = OtherInRange(old.Width, MinScreenWidth, 1024, random);
+  next.Height = OtherInRange(old.Height, MinScreenHeight, 768, random);
   next.Bits = old.Bits == 16 ? 32 : 16;
   next.LowGraphicsMode = !old.LowGraphicsMode;
   next.Fullscreen = !old.Fullscreen;
@@ -82,16 +88,7 @@ TEST_F(SettingsKill, AKilledSaveLeavesTheOldOrTheNewValues) {
     // Up to a little past the longest save, so kills land before, during and after.
     const long delay = std::uniform_int_distribution<long>(0, longest + longest / 4)(random);
     Settings = next;
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SaveSettings();
-      _exit(0);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delay));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_NO_FATAL_FAILURE(KillSaveAfter(delay, [] { SaveSettings(); }));
 
     Settings = TSettings();
     LoadSettings();

@@ -18,9 +18,6 @@ mv "$data/level_short.png" "$data/level.png"
 mv "$data/level_short.xml" "$data/level.xml"
 grep -c '<object' "$data/level.xml" | grep -qx 3 || e2e_fail "the fixture level was not made: $(cat "$data/level.xml")"
 
-changes() { compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true; }
-mean() { convert "$E2E_OUT/$1.png" -crop 480x360+160+120 +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
-away() { xdotool mousemove --window "$E2E_WIN" 790 590; }
 # The top row of the figure in a screenshot, or "none": its dark-brown outline
 # colour is the figure's alone in the level.
 figure_top() {
@@ -43,15 +40,16 @@ figure_until() {
 }
 
 e2e_start
+e2e_main_menu_wait
 e2e_click 400 218  # Start: the games menu
-away; sleep 0.3
-e2e_screenshot jnr_games_menu
+e2e_away
+e2e_shot_until jnr_games_menu e2e_games_menu_drawn "the games menu after Start"
 e2e_click 400 218  # Erkunde Dererozi
-away
-e2e_screenshot jnr_run_a
-sleep 0.3
-e2e_screenshot jnr_run_b
-[ "$(changes jnr_run_a jnr_run_b)" -gt 5000 ] || e2e_fail "the level does not scroll"
+e2e_away
+running() { [ "$(e2e_changes jnr_games_menu "$1")" -gt 5000 ]; }
+e2e_shot_until jnr_run_a running "the run to start"
+scrolled() { [ "$(e2e_changes jnr_run_a "$1")" -gt 5000 ]; }
+e2e_shot_until jnr_run_b scrolled "the level to scroll"
 
 ground=$(figure_top jnr_run_b)
 [ "$ground" != none ] || e2e_fail "no figure on screen"
@@ -70,48 +68,36 @@ for _ in $(seq 40); do
   e2e_screenshot jnr_paused_b
   top=$(figure_top jnr_paused_b)
   [ "$top" != none ] && ((top >= ground && top <= ground + 3)) && [ -f "$E2E_OUT/jnr_paused_a.png" ] &&
-    [ "$(changes jnr_paused_a jnr_paused_b)" -lt 200 ] && break
+    [ "$(e2e_changes jnr_paused_a jnr_paused_b)" -lt 200 ] && break
   mv "$E2E_OUT/jnr_paused_b.png" "$E2E_OUT/jnr_paused_a.png"
   sleep 0.1
 done
 ((top >= ground && top <= ground + 3)) ||
   e2e_fail "the figure did not land after the jump (top row $top, standing $ground)"
-[ "$(changes jnr_paused_a jnr_paused_b)" -lt 200 ] || e2e_fail "p did not stop the level"
+[ "$(e2e_changes jnr_paused_a jnr_paused_b)" -lt 200 ] || e2e_fail "p did not stop the level"
 for _ in 1 2; do
   sleep 0.3
   e2e_screenshot jnr_paused_c
-  [ "$(changes jnr_paused_b jnr_paused_c)" -lt 200 ] ||
-    e2e_fail "the picture moved while paused ($(changes jnr_paused_b jnr_paused_c) pixels)"
+  [ "$(e2e_changes jnr_paused_b jnr_paused_c)" -lt 200 ] ||
+    e2e_fail "the picture moved while paused ($(e2e_changes jnr_paused_b jnr_paused_c) pixels)"
 done
 e2e_key p
-for _ in $(seq 40); do
-  e2e_screenshot jnr_resumed
-  [ "$(changes jnr_paused_c jnr_resumed)" -gt 5000 ] && break
-  sleep 0.1
-done
-[ "$(changes jnr_paused_c jnr_resumed)" -gt 5000 ] || e2e_fail "p did not resume the run"
+resumed() { [ "$(e2e_changes jnr_paused_c "$1")" -gt 5000 ]; }
+e2e_shot_until jnr_resumed resumed "p to resume the run"
 
 # The rest of the level: about twelve seconds of scrolling in all.
-for _ in $(seq 40); do
-  sleep 0.5
-  e2e_screenshot jnr_end
-  [ "$(mean jnr_end)" -lt "$(( $(mean jnr_run_b) * 6 / 10 ))" ] && break
-done
-[ "$(mean jnr_end)" -lt "$(( $(mean jnr_run_b) * 6 / 10 ))" ] || e2e_fail "no end panel after 20 seconds"
+ended() { e2e_panel_over "$1" jnr_run_b; }
+e2e_shot_until jnr_end ended "the end panel" 30
 # Shot $1 shows the games menu (a few pixels may differ: the hover hint).
-games_menu_shown() { away; e2e_screenshot "$1"; [ "$(changes jnr_games_menu "$1")" -lt 2000 ]; }
+games_menu_shown() { e2e_away; e2e_screenshot "$1"; [ "$(e2e_changes jnr_games_menu "$1")" -lt 2000 ]; }
 e2e_key Escape
 e2e_wait_until 15 "Escape after the end panel to show the games menu" games_menu_shown jnr_left
 
 # A run left early, once it scrolls.
 e2e_click 400 218
-running() { e2e_screenshot jnr_early; [ "$(changes jnr_games_menu jnr_early)" -gt 5000 ]; }
-e2e_wait_until 15 "the run to start" running
+e2e_shot_until jnr_early running "the second run to start" 15
 e2e_key Escape
 e2e_wait_until 15 "Escape during the run to show the games menu" games_menu_shown jnr_left_early
 e2e_key Escape
-e2e_key Escape
-e2e_wait_exit || e2e_fail "exit status $? after Escape"
-tail -n1 "$E2E_OUT/velmora.log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
-grep -q '^- Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged"
+e2e_quit clean
 echo "jump'n'run e2e passed"

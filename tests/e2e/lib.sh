@@ -173,9 +173,97 @@ e2e_wait_until() {
   done
 }
 
+# e2e_shot_until SHOT TEST WHAT [SECONDS]: takes screenshot SHOT until the command
+# TEST (its words split, SHOT appended) holds on it, at most SECONDS (default 30):
+# the game answers input within a frame or two, a loaded machine (load 10 on two
+# cores) a few seconds later where a screen first decodes its pictures.
+e2e_shot_until() {
+  e2e_wait_until "${4:-30}" "$3" e2e_shot_holds "$1" "$2"
+}
+e2e_shot_holds() { e2e_screenshot "$1"; $2 "$1"; }
+
+# Reading screenshots: SHOT names a screenshot in $E2E_OUT, GEOMETRY is a crop WxH+X+Y.
+# A fingerprint of the pixels in GEOMETRY: equal pictures, equal fingerprints.
+e2e_region() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
+# The mean grey in GEOMETRY, from 0 (black) to 1000 (white).
+e2e_mean() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
+# How many pixels differ between two screenshots.
+e2e_changes() { compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true; }
+# e2e_panel_over SHOT BEFORE: a result panel (480 x 360 in the middle of the
+# window, dark and half see-through) shows on SHOT over what BEFORE showed there:
+# the place is at most 6/10 as light as before.
+e2e_panel_over() {
+  [ "$(e2e_mean "$1" 480x360+160+120)" -lt "$(( $(e2e_mean "$2" 480x360+160+120) * 6 / 10 ))" ]
+}
+
+# The pointer out of the way, so that no hover hint changes what a screenshot
+# shows: by default the window's bottom right corner, where no screen has a widget.
+e2e_away() { xdotool mousemove --window "$E2E_WIN" "${1:-790}" "${2:-590}"; }
+
+# The back button at the top right, a red disc on every screen but the main menu,
+# where the header's dark skyline shows: the place's mean red tells them apart.
+e2e_back_button_shown() {
+  [ "$(convert "$E2E_OUT/$1.png" -crop 40x40+745+20 +repage -format '%[fx:int(255*mean.r)]' info:)" -gt 100 ]
+}
+# A menu is drawn once its first button (Start on the main menu) is light.
+e2e_menu_drawn() { [ "$(e2e_mean "$1" 100x20+350+208)" -gt 500 ]; }
+e2e_main_menu_drawn() { e2e_menu_drawn "$1" && ! e2e_back_button_shown "$1"; }
+e2e_games_menu_drawn() { e2e_menu_drawn "$1" && e2e_back_button_shown "$1"; }
+# After e2e_start: waits until the main menu is drawn; a click sent before the
+# first frame is lost on a loaded machine.
+e2e_main_menu_wait() {
+  e2e_away
+  e2e_shot_until e2e_main_menu e2e_main_menu_drawn "the main menu" 45
+}
+# e2e_trophies SHOT: from the main menu (waiting until it is drawn), opens the
+# trophies screen and takes SHOT once it shows; stays there.
+e2e_trophies() {
+  e2e_main_menu_wait
+  e2e_click 400 318
+  e2e_away
+  e2e_shot_until "$1" e2e_back_button_shown "the trophies screen"
+}
+
+# The quiz's four answer buttons (322 x 52 from (50, 360), (425, 360), (50, 435),
+# (425, 435)): their middles for clicks, and the caption strip inside each for
+# reading. Fixture quizzes give every question's right answer by far the longest
+# text, so the button with the most caption ink holds it.
+E2E_SLOT_X=(210 585 210 585)
+E2E_SLOT_Y=(386 386 461 461)
+e2e_caption_geometry() { echo "270x24+$((E2E_SLOT_X[$1] - 135))+$((E2E_SLOT_Y[$1] - 12))"; }
+# Dark caption pixels of answer button SLOT in SHOT: e2e_ink SHOT SLOT.
+e2e_ink() {
+  convert "$E2E_OUT/$1.png" -crop "$(e2e_caption_geometry "$2")" +repage -colorspace Gray -threshold 30% \
+    -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
+}
+# Prints the button with the most caption ink in SHOT; fails, printing nothing,
+# unless it has at least twice the ink of every other one.
+e2e_right_slot() {
+  local best=0 second=0 slot=-1 k n
+  for k in 0 1 2 3; do
+    n=$(e2e_ink "$1" "$k")
+    if [ "$n" -gt "$best" ]; then second=$best; best=$n; slot=$k
+    elif [ "$n" -gt "$second" ]; then second=$n; fi
+  done
+  [ "$best" -ge 100 ] && [ "$best" -ge $((2 * second)) ] || return 1
+  echo "$slot"
+}
+e2e_click_slot() { e2e_click "${E2E_SLOT_X[$1]}" "${E2E_SLOT_Y[$1]}"; }
+
 # Colour "r,g,b" of one pixel of a saved screenshot.
 e2e_pixel() {
   convert "$E2E_OUT/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Escape on the main menu ends the game: exit status 0 and the log's last line
+# "End log". e2e_quit clean: no Error line in the log either.
+e2e_quit() {
+  local log="${E2E_RUN:-$E2E_OUT}/velmora.log"
+  e2e_key Escape
+  e2e_wait_exit || e2e_fail "exit status $? after Escape"
+  tail -n1 "$log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
+  if [ "${1:-}" = clean ] && grep -q '^- Error ' "$log"; then e2e_fail "errors logged"; fi
+  return 0
 }
 
 # Waits for the game to exit and returns its status.

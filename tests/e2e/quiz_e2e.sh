@@ -51,62 +51,24 @@ cat >"$E2E_INSTALL/resources/data/quiz.xml" <<'XML'
 XML
 picture_questions=3
 
-# The answer buttons (322 x 52 from (50, 360), (425, 360), (50, 435), (425, 435)):
-# their middles for clicks and the caption strip inside each for reading.
-slot_x=(210 585 210 585)
-slot_y=(386 386 461 461)
-caption_geometry() { echo "270x24+$((${slot_x[$1]} - 135))+$((${slot_y[$1]} - 12))"; }
-# Dark caption pixels of answer button $2 in screenshot $1.
-ink() {
-  convert "$E2E_OUT/$1.png" -crop "$(caption_geometry "$2")" +repage -colorspace Gray -threshold 30% \
-    -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
-}
-# The button with the most caption ink; fails unless it has at least twice the ink
-# of every other one (the right answers are several times longer than the others).
-right_slot() {
-  local best=0 second=0 slot=-1 k n
-  for k in 0 1 2 3; do
-    n=$(ink "$1" "$k")
-    if [ "$n" -gt "$best" ]; then second=$best; best=$n; slot=$k
-    elif [ "$n" -gt "$second" ]; then second=$n; fi
-  done
-  [ "$best" -ge 100 ] && [ "$best" -ge $((2 * second)) ] ||
-    e2e_fail "$1: no answer stands out as the long right one (ink $best vs $second)"
-  echo "$slot"
-}
-region() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
-question_text() { region "$1" 690x50+55+274; }
-counter() { region "$1" 80x40+10+90; }
-picture() { region "$1" 150x170+324+90; }
-joker() { region "$1" 72x90+700+500; }
+question_text() { e2e_region "$1" 690x50+55+274; }
+counter() { e2e_region "$1" 80x40+10+90; }
+picture() { e2e_region "$1" 150x170+324+90; }
+joker() { e2e_region "$1" 72x90+700+500; }
 # Everything a question shows above the tries caption and left of the joker.
-question_area() { region "$1" 700x420+0+80; }
-mean() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
-away() { xdotool mousemove --window "$E2E_WIN" 790 590; }
-
-# Takes screenshot $1 until the test $2 (a command, its words split) holds on it:
-# the game answers input within a frame or two, a loaded machine a little later.
-shot_until() {
-  local i
-  for i in $(seq 60); do
-    e2e_screenshot "$1"
-    $2 "$1" && return 0
-    sleep 0.2
-  done
-  e2e_fail "$3"
-}
-changes() { compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true; }
+question_area() { e2e_region "$1" 700x420+0+80; }
+right_slot() { e2e_right_slot "$1" || e2e_fail "$1: no answer stands out as the long right one"; }
 
 # Tests on a screenshot $1, some against earlier screenshots or globals.
 shows_quiz() { [ "$(counter "$1")" != "$(counter games_menu)" ] && [ "$(question_text "$1")" != "$(question_text games_menu)" ]; }
 shows_new_question() { [ "$(counter "$1")" != "$last_counter" ] && [ "$(question_text "$1")" != "$last_question" ]; }
 shows_question_again() { [ "$(question_area "$1")" = "$(question_area quiz_question)" ]; }
-shows_map() { [ "$(changes quiz_question "$1")" -gt 100000 ]; }
-shows_wrong() { [ "$(question_text "$1")" != "$(question_text quiz_question)" ] && [ "$(ink "$1" 2)$(ink "$1" 3)" = "00" ]; }
-shows_result() { [ "$(mean "$1" 480x360+160+120)" -lt "$(( $(mean quiz_question 480x360+160+120) * 6 / 10 ))" ]; }
+shows_map() { [ "$(e2e_changes quiz_question "$1")" -gt 100000 ]; }
+shows_wrong() { [ "$(question_text "$1")" != "$(question_text quiz_question)" ] && [ "$(e2e_ink "$1" 2)$(e2e_ink "$1" 3)" = "00" ]; }
+shows_result() { e2e_panel_over "$1" quiz_question; }
 # The menu below the points label at the top right, which counts the trophies.
-shows_games_menu() { [ "$(region "$1" 800x490+0+110)" = "$(region games_menu 800x490+0+110)" ]; }
-points_label() { region "$1" 250x28+550+80; }
+shows_games_menu() { [ "$(e2e_region "$1" 800x490+0+110)" = "$(e2e_region games_menu 800x490+0+110)" ]; }
+points_label() { e2e_region "$1" 250x28+550+80; }
 
 declare -A seen_questions=() seen_pictures=()
 # Answers the question on screen (screenshot $1) with the right answer on button
@@ -121,10 +83,10 @@ answer_right() {
     [ "$quiz" = 2 ] && [ ! -f "$E2E_OUT/quiz_picture.png" ] && cp "$E2E_OUT/$shot.png" "$E2E_OUT/quiz_picture.png"
   fi
   last_counter=$(counter "$shot") last_question=$(question_text "$shot")
-  e2e_click "${slot_x[$right]}" "${slot_y[$right]}"
-  away
+  e2e_click_slot "$right"
+  e2e_away
   if [ "$next" = result ]; then return 0; fi
-  shot_until "$next" shows_new_question "$shot: the right answer did not lead to the next question"
+  e2e_shot_until "$next" shows_new_question "the next question after the right answer on $shot"
 }
 # Plays a quiz from its first question on screen (screenshot $1) to the result
 # panel, saved as $2.
@@ -135,57 +97,57 @@ answer_rest() {
     shot=${2}_q$n
   done
   answer_right "$shot" result
-  shot_until "$2" shows_result "no result panel after the fifth right answer"
+  e2e_shot_until "$2" shows_result "the result panel after the fifth right answer"
 }
-first_trophies() { e2e_click 400 318; away; sleep 0.3; e2e_screenshot "$1"; e2e_key Escape; }
-trophy() { region "$1" "160x200+$((10 + 170 * $2))+90"; }
+first_trophies() { e2e_trophies "$1"; e2e_key Escape; }
+trophy() { e2e_region "$1" "160x200+$((10 + 170 * $2))+90"; }
 
 e2e_start
 first_trophies quiz_trophies_before
 e2e_click 400 218  # Start: the games menu
-away; sleep 0.3
-e2e_screenshot games_menu
+e2e_away
+e2e_shot_until games_menu e2e_games_menu_drawn "the games menu after Start"
 
 # The first quiz.
 quiz=1
 e2e_click 400 268  # Quiz
-away
-shot_until quiz_question shows_quiz "the Quiz button did not open the quiz"
+e2e_away
+e2e_shot_until quiz_question shows_quiz "the quiz after the Quiz button"
 right=$(right_slot quiz_question)
 joker_fresh=$(joker quiz_question)
 
 # The joker: the city map over the quiz, the back button returns to the same
 # question, the joker now drawn used up and no longer opening the map.
 e2e_click 736 545
-away
-shot_until quiz_map shows_map "the joker did not open the city map"
+e2e_away
+e2e_shot_until quiz_map shows_map "the city map after the joker"
 [ "$(e2e_pixel quiz_map 675 40)" != "$(e2e_pixel quiz_question 675 40)" ] || e2e_fail "no filter switch on the map look"
 [ "$(e2e_pixel quiz_map 765 40)" = "$(e2e_pixel quiz_question 765 40)" ] || e2e_fail "no back button on the map look"
 e2e_click 765 40
-away
-shot_until quiz_back shows_question_again "the back button did not return to the same question"
+e2e_away
+e2e_shot_until quiz_back shows_question_again "the same question after the back button"
 [ "$(joker quiz_back)" != "$joker_fresh" ] || e2e_fail "the joker does not look used after the map look"
 e2e_click 736 545
-away; sleep 0.5
+e2e_away; sleep 0.5
 e2e_screenshot quiz_joker_again
 [ "$(question_area quiz_joker_again)" = "$(question_area quiz_question)" ] || e2e_fail "a second joker click left the question"
 
 # One wrong answer: "Falsch" alone, without joker; the retry shows the same
 # question with the same answers on the same buttons and no try left.
 wrong=$(( (right + 1) % 4 ))
-e2e_click "${slot_x[$wrong]}" "${slot_y[$wrong]}"
-away
-shot_until quiz_wrong shows_wrong "the wrong answer did not show Falsch"
+e2e_click_slot "$wrong"
+e2e_away
+e2e_shot_until quiz_wrong shows_wrong "Falsch after the wrong answer"
 no_picture=$(picture quiz_wrong)  # the background: "Falsch" shows no picture
 [ "$(joker quiz_wrong)" != "$(joker quiz_back)" ] || e2e_fail "the joker is still drawn on the Falsch screen"
-e2e_click "${slot_x[$right]}" "${slot_y[$right]}"  # where an answer was: nothing happens
-away; sleep 0.3
+e2e_click_slot "$right"  # where an answer was: nothing happens
+e2e_away; sleep 0.3
 e2e_screenshot quiz_wrong_click
 [ "$(question_text quiz_wrong_click)" = "$(question_text quiz_wrong)" ] || e2e_fail "a click beside the retry left Falsch"
 e2e_click 585 525  # Die Frage nochmals versuchen
-away
-shot_until quiz_retried shows_question_again "the retry did not show the same question again"
-[ "$(region quiz_retried 320x50+226+530)" != "$(region quiz_question 320x50+226+530)" ] ||
+e2e_away
+e2e_shot_until quiz_retried shows_question_again "the same question again after the retry"
+[ "$(e2e_region quiz_retried 320x50+226+530)" != "$(e2e_region quiz_question 320x50+226+530)" ] ||
   e2e_fail "the tries caption did not change after the retry"
 answer_rest quiz_retried quiz_result_retry
 
@@ -195,14 +157,14 @@ answer_rest quiz_retried quiz_result_retry
 
 # The second quiz: a fresh joker, five right answers without the retry.
 e2e_key Escape  # the games menu
-away
-shot_until games_menu_again shows_games_menu "Escape did not leave the quiz for the games menu"
+e2e_away
+e2e_shot_until games_menu_again shows_games_menu "the games menu after Escape from the quiz"
 [ "$(points_label games_menu_again)" != "$(points_label games_menu)" ] ||
   e2e_fail "the points label does not count the finished quiz's trophy"
 quiz=2
 e2e_click 400 268
-away
-shot_until quiz2_q1 shows_quiz "the Quiz button did not open a second quiz"
+e2e_away
+e2e_shot_until quiz2_q1 shows_quiz "a second quiz after the Quiz button"
 [ "$(joker quiz2_q1)" = "$joker_fresh" ] || e2e_fail "the new quiz's joker is not fresh"
 right=$(right_slot quiz2_q1)
 answer_rest quiz2_q1 quiz_result
@@ -210,15 +172,15 @@ answer_rest quiz2_q1 quiz_result
 
 # Both panels show the same two first lines; the third names the rank, "Quiz-Gewinner"
 # after the retry and "Quiz-König(in)" without: the two lines differ.
-[ "$(region quiz_result 470x45+165+122)" = "$(region quiz_result_retry 470x45+165+122)" ] ||
+[ "$(e2e_region quiz_result 470x45+165+122)" = "$(e2e_region quiz_result_retry 470x45+165+122)" ] ||
   e2e_fail "the result panels' first lines differ"
-[ "$(region quiz_result 470x22+165+172)" != "$(region quiz_result_retry 470x22+165+172)" ] ||
+[ "$(e2e_region quiz_result 470x22+165+172)" != "$(e2e_region quiz_result_retry 470x22+165+172)" ] ||
   e2e_fail "the result panel names the same rank with and without the retry"
 # Answer places under the panel take no clicks: the panel stays.
-e2e_click "${slot_x[$right]}" "${slot_y[$right]}"
-away; sleep 0.3
+e2e_click_slot "$right"
+e2e_away; sleep 0.3
 e2e_screenshot quiz_result_click
-[ "$(region quiz_result_click 800x520+0+80)" = "$(region quiz_result 800x520+0+80)" ] ||
+[ "$(e2e_region quiz_result_click 800x520+0+80)" = "$(e2e_region quiz_result 800x520+0+80)" ] ||
   e2e_fail "a click on the result panel changed the screen"
 
 e2e_key Escape  # the games menu
@@ -230,10 +192,7 @@ for i in 0 1; do
 done
 # The third place above the hint that an empty screen shows (from y 150): background
 # before and after, unless a third trophy was booked.
-third_top() { region "$1" "160x60+$((10 + 170 * 2))+90"; }
+third_top() { e2e_region "$1" "160x60+$((10 + 170 * 2))+90"; }
 [ "$(third_top quiz_trophies_after)" = "$(third_top quiz_trophies_before)" ] || e2e_fail "more than two trophies booked"
-e2e_key Escape
-e2e_wait_exit || e2e_fail "exit status $? after Escape"
-tail -n1 "$E2E_OUT/velmora.log" | grep -q ' - End log' || e2e_fail "log does not end with End log"
-grep -q '^- Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged"
+e2e_quit clean
 echo "quiz e2e passed"

@@ -29,96 +29,61 @@ cat >"$E2E_INSTALL/resources/data/quiz.xml" <<'XML'
 </quiz>
 XML
 
-slot_x=(210 585 210 585)
-slot_y=(386 386 461 461)
-ink() {
-  convert "$E2E_OUT/$1.png" -crop "270x24+$((${slot_x[$2]} - 135))+$((${slot_y[$2]} - 12))" +repage \
-    -colorspace Gray -threshold 30% -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
-}
-# The button with the most caption ink, at least twice any other's.
-right_slot() {
-  local best=0 second=0 slot=-1 k n
-  for k in 0 1 2 3; do
-    n=$(ink "$1" "$k")
-    if [ "$n" -gt "$best" ]; then second=$best; best=$n; slot=$k
-    elif [ "$n" -gt "$second" ]; then second=$n; fi
-  done
-  [ "$best" -ge 100 ] && [ "$best" -ge $((2 * second)) ] || return 1
-  echo "$slot"
-}
-region() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
-mean() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
 # Gold pixels (the "new best" line) in a region.
 gold() {
   convert "$E2E_OUT/$1.png" -crop "$2" +repage -fx '(r>0.75 && g>0.55 && g<0.95 && b<0.45) ? 1 : 0' \
     -format '%[fx:int(w*h*mean+0.5)]' info:
 }
-away() { xdotool mousemove --window "$E2E_WIN" 790 590; }
-# Takes screenshot $1 until the test $2 holds on it, at most 12 s.
-shot_until() {
-  local i
-  for i in $(seq 60); do
-    e2e_screenshot "$1"
-    $2 "$1" && return 0
-    sleep 0.2
-  done
-  e2e_fail "$3"
-}
-counter() { region "$1" 80x40+10+90; }
-shows_question() { right_slot "$1" >/dev/null && [ "$(counter "$1")" != "$last_counter" ]; }
-shows_result() { [ "$(mean "$1" 480x360+160+120)" -lt "$(( $(mean games_menu 480x360+160+120) * 6 / 10 ))" ]; }
+counter() { e2e_region "$1" 80x40+10+90; }
+shows_question() { e2e_right_slot "$1" >/dev/null && [ "$(counter "$1")" != "$last_counter" ]; }
+shows_result() { e2e_panel_over "$1" games_menu; }
 # The box of best results: its title and the quiz's line, and the other three lines.
-quiz_line() { region "$1" 510x22+12+330; }
-other_lines() { region "$1" 510x66+12+352; }
+quiz_line() { e2e_region "$1" 510x22+12+330; }
+other_lines() { e2e_region "$1" 510x66+12+352; }
 # The dark box over the light map.
-has_box() { [ "$(mean "$1" 500x120+20+305)" -lt 400 ]; }
+has_box() { [ "$(e2e_mean "$1" 500x120+20+305)" -lt 400 ]; }
 
 e2e_start
-e2e_click 400 318
-away
-shot_until records_trophies_before has_box "the trophies screen shows no box of best results"
+e2e_trophies records_trophies_before
+has_box records_trophies_before || e2e_fail "the trophies screen shows no box of best results"
 [ -e "$records" ] && e2e_fail "records.xml exists before any game"
 e2e_key Escape
 e2e_click 400 218  # Start: the games menu
-away; sleep 0.3
-e2e_screenshot games_menu
+e2e_away
+e2e_shot_until games_menu e2e_games_menu_drawn "the games menu after Start"
 
 e2e_click 400 268  # Quiz
-away
+e2e_away
 last_counter=$(counter games_menu)
-shot_until records_q1 shows_question "the Quiz button did not open the quiz"
+e2e_shot_until records_q1 shows_question "the quiz after the Quiz button"
 for n in 1 2 3 4 5; do
   shot=records_q$n
-  right=$(right_slot "$shot") || e2e_fail "$shot: no answer stands out as the long right one"
+  right=$(e2e_right_slot "$shot") || e2e_fail "$shot: no answer stands out as the long right one"
   last_counter=$(counter "$shot")
-  e2e_click "${slot_x[$right]}" "${slot_y[$right]}"
-  away
-  [ "$n" = 5 ] || shot_until "records_q$((n + 1))" shows_question "answer $n did not lead to the next question"
+  e2e_click_slot "$right"
+  e2e_away
+  [ "$n" = 5 ] || e2e_shot_until "records_q$((n + 1))" shows_question "the next question after answer $n"
 done
-shot_until records_quiz_result shows_result "no result panel after the fifth right answer"
+e2e_shot_until records_quiz_result shows_result "the result panel after the fifth right answer"
 [ "$(gold records_quiz_result 300x22+163+198)" -gt 150 ] || e2e_fail "the result panel does not say Neue Bestleistung in gold"
 [ "$(gold records_quiz_result 470x70+163+122)" -lt 20 ] || e2e_fail "gold pixels in the panel's other lines"
 
 # The file is written at once, in the test's own data folder.
-for _ in $(seq 50); do [ -s "$records" ] && break; sleep 0.1; done
+e2e_wait_until 5 "records.xml to be written" test -s "$records"
 grep -q '<Quiz Retry="0" Date="[0-9-]*"' "$records" || e2e_fail "records.xml holds no quiz record: $(cat "$records" 2>/dev/null)"
 e2e_key Escape  # the games menu
 e2e_key Escape  # the main menu
-e2e_key Escape  # quit
-e2e_wait_exit || e2e_fail "exit status $? after Escape"
-grep -q '^- Error ' "$E2E_OUT/velmora.log" && e2e_fail "errors logged in the first run"
+e2e_quit clean
 
 # The next start reads it: the quiz's line changed, the others did not.
 e2e_start
-e2e_click 400 318
-away
-shot_until records_trophies_after has_box "the trophies screen of the second run shows no box of best results"
+e2e_trophies records_trophies_after
+has_box records_trophies_after || e2e_fail "the trophies screen of the second run shows no box of best results"
 [ "$(quiz_line records_trophies_after)" != "$(quiz_line records_trophies_before)" ] ||
   e2e_fail "the quiz's best result is not shown after the restart"
 [ "$(other_lines records_trophies_after)" = "$(other_lines records_trophies_before)" ] ||
   e2e_fail "the other games' lines changed"
 e2e_key Escape
-e2e_key Escape
-e2e_wait_exit || e2e_fail "exit status $? after Escape"
+e2e_quit
 grep -qE '^- (Error|Warning) ' "$E2E_OUT/velmora.log" && e2e_fail "errors or warnings logged in the second run"
 echo "records e2e passed"

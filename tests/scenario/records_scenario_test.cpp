@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/ScreenObjects.h"
 #include "appdata/Records.h"
 #include "games/quiz/HostedQuiz.h"
 #include "support/Scenario.h"
@@ -30,12 +31,9 @@ class RecordsScenario : public ScenarioTest {
  protected:
   void WriteRecords(const std::string& xml) { tree->WriteFile("share/velmora/records.xml", xml); }
   void OpenTrophies() {
-    ClickAt(kButtonX, ButtonY(300));
+    ClickOn(program->MainMenu.Trophies);
     HoverAt(5, 300);
     ASSERT_EQ(Screen(), TActiveScreen::TrophiesScreen);
-  }
-  void Click(const TovButton& button) {
-    ClickAt(button.Position.x + button.Sprite->Width() / 2, button.Position.y + button.Sprite->Height() / 2);
   }
   TRecordsPanel& Panel() { return program->TrophiesScreen.Best; }
   TQuiz* RunningQuiz() {
@@ -45,7 +43,7 @@ class RecordsScenario : public ScenarioTest {
   // From the games menu: a quiz answered right five times, `wrongFirst` with one
   // wrong answer and the retry first.
   TQuiz& PlayQuiz(bool wrongFirst) {
-    ClickAt(kButtonX, ButtonY(250));
+    ClickOn(program->GamesMenu.Quiz);
     Frames(1);  // the first question on screen
     TQuiz* quiz = RunningQuiz();
     EXPECT_NE(quiz, nullptr);
@@ -53,12 +51,12 @@ class RecordsScenario : public ScenarioTest {
       EXPECT_EQ(quiz->State, TQuizState::Asking) << n;
       for (const TovButton& b : quiz->AnswerButtons)
         if ((b.Caption == quiz->CurrentQuestion().Solution) != (wrongFirst && n == 0)) {
-          Click(b);
+          ClickOn(b);
           Frames(1);
           break;
         }
       if (wrongFirst && n == 0) {
-        Click(quiz->RetryButton);
+        ClickOn(quiz->RetryButton);
         Frames(1);
         --n;
         wrongFirst = false;
@@ -81,7 +79,7 @@ TEST_F(RecordsScenario, TrophiesScreenListsTheBestResultsInEitherLanguage) {
   Screenshot("trophies_records_german");
 
   Key(SDLK_ESCAPE);
-  ClickAt(75 + 27, 600 - 62 + 18);  // the English flag
+  ClickOn(Objects().EnglishFlag);
   OpenTrophies();
   EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::Quiz), "Quiz: Quiz-Gewinner, with the retry (2 Nov 2026)");
   EXPECT_EQ(program->TrophiesScreen.Best.Line(TRecordGame::Memory), "Memory: 01:35 (1 Dec 2026)");
@@ -96,7 +94,7 @@ TEST_F(RecordsScenario, ClearingAsksFirstAndEscapeOrCancelKeepsThem) {
   OpenTrophies();
   const TovColor withButton = PixelAt(Panel().Clear.Position.x + 4, Panel().Clear.Position.y + 18);
 
-  Click(Panel().Clear);
+  ClickOn(Panel().Clear);
   ASSERT_TRUE(Panel().Asking());
   HoverAt(Panel().Yes.Position.x + 20, Panel().Yes.Position.y + 18);
   Screenshot("trophies_records_clear_question");
@@ -104,20 +102,20 @@ TEST_F(RecordsScenario, ClearingAsksFirstAndEscapeOrCancelKeepsThem) {
   EXPECT_FALSE(Panel().Asking());
   EXPECT_EQ(Screen(), TActiveScreen::TrophiesScreen);
 
-  Click(Panel().Clear);
-  Click(Panel().No);
+  ClickOn(Panel().Clear);
+  ClickOn(Panel().No);
   EXPECT_FALSE(Panel().Asking());
   EXPECT_TRUE(Records().Any());
 
-  Click(Panel().Clear);
+  ClickOn(Panel().Clear);
   ClickBack();  // leaving closes the question unanswered
   EXPECT_EQ(Screen(), TActiveScreen::MainMenu);
   OpenTrophies();
   EXPECT_FALSE(Panel().Asking());
   EXPECT_TRUE(Records().Any());
 
-  Click(Panel().Clear);
-  Click(Panel().Yes);
+  ClickOn(Panel().Clear);
+  ClickOn(Panel().Yes);
   HoverAt(5, 300);
   EXPECT_FALSE(Panel().Asking());
   EXPECT_FALSE(Records().Any());
@@ -133,7 +131,7 @@ TEST_F(RecordsScenario, AQuizBetterThanTheBestSaysSoOnceOnItsPanel) {
   tree->WriteFile("resources/data/quiz.xml", QuizFixture());
   WriteRecords("<Records><Quiz Retry=\"1\" Date=\"2026-11-02\"/></Records>");
   Start();
-  ClickAt(kButtonX, ButtonY(200));  // Start: the games menu
+  ClickOn(program->MainMenu.Start);
 
   TQuiz& equal = PlayQuiz(true);  // the retry again: no better than the record
   EXPECT_FALSE(equal.NewBest);

@@ -1,5 +1,6 @@
 // Saves a picture of every shell screen in both languages to <build>/screenshots,
-// for a person to look at, and checks the few pixels that prove each screen drew.
+// for a person to look at, and checks the pixels that prove each screen drew: the
+// header and background, the menus' points box, one cup for each trophy.
 #include <vector>
 
 #include "appdata/Profile.h"
@@ -39,6 +40,21 @@ TEST_P(Screenshots, ScreenDrawsBackgroundHeaderAndItsWidgets) {
       dark += c.r < 80 && c.g < 80 && c.b < 80;
     }
     EXPECT_GT(dark, 50) << "no points box";
+  }
+  // The trophies screen: a cup at each of the first three places, 170 pixels
+  // apart from (10, 90), and none at the fourth. The cups stand over the
+  // background, so each place is compared with itself for one trophy more or less.
+  if (Screen() == TActiveScreen::TrophiesScreen) {
+    const int w = program->TrophiesScreen.Trophy.Width(), h = program->TrophiesScreen.Trophy.Height();
+    ASSERT_GT(w, 0);
+    auto place = [&](int i) { return RegionDigest(10 + 170 * i, 90, w, h); };
+    const uint64_t third = place(2), fourth = place(3);
+    Profile().Trophies = 4;
+    Frames(1);
+    EXPECT_NE(place(3), fourth) << "a fourth cup already with three trophies";
+    Profile().Trophies = 2;
+    Frames(1);
+    EXPECT_NE(place(2), third) << "no third cup with three trophies";
   }
 }
 

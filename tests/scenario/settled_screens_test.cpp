@@ -38,12 +38,16 @@ class Settled : public ScenarioTest {
     Frames(frames);
     return Rested() - before;
   }
-  void Menu(int top) { ClickAt(kButtonX, ButtonY(top)); }
-  void OpenGame(int top) { Menu(200), Menu(top); }
+  // From the main menu: the games menu, then one of its games.
+  void OpenGame(TovButton TGamesMenuScreen::*game) {
+    ClickOn(program->MainMenu.Start);
+    ClickOn(program->GamesMenu.*game);
+  }
+  void OpenCityMap() { ClickOn(program->MainMenu.Map); }
   TMap& Map() { return *CityMapObject(); }
   // Puts the first clickable marker of the kind at (400, 300) and clicks it.
   void OpenMarker(bool panorama) {
-    Menu(250);
+    OpenCityMap();
     for (auto& point : Map().MapPoints) {
       const TMapPoint& p = *point;
       if (!p.Info.Clickable || (p.Info.PointType == "panorama") != panorama) continue;
@@ -61,7 +65,7 @@ class Settled : public ScenarioTest {
   // The memory game on a program clock the test moves.
   TMemory& MemoryOnTestClock() {
     OverrideTicks([this] { return clock; });
-    OpenGame(300);
+    OpenGame(&TGamesMenuScreen::Memory);
     return dynamic_cast<TMemory&>(*dynamic_cast<THostedBasicGame&>(*Shell().RunningGame).Get());
   }
   void ClickCard(int column, int row) {
@@ -73,21 +77,21 @@ class Settled : public ScenarioTest {
   // that moves (no arrow of the map under them).
   void MainMenuHover() { HoverAt(kButtonX, ButtonY(250)); }
   void MainMenuFooter() { Key(SDLK_f), HoverAt(5, 300); }
-  void GamesMenu() { Menu(200), HoverAt(kButtonX, ButtonY(300)); }
-  void Trophies() { Menu(300); }
-  void SettingsScreen() { Menu(350), HoverAt(kButtonX, ButtonY(250)); }
+  void GamesMenu() { ClickOn(program->MainMenu.Start), HoverAt(kButtonX, ButtonY(300)); }
+  void Trophies() { ClickOn(program->MainMenu.Trophies); }
+  void SettingsScreen() { ClickOn(program->MainMenu.Settings), HoverAt(kButtonX, ButtonY(250)); }
   void MapPointerOnMap() {
-    Menu(250);
+    OpenCityMap();
     HoverAt(200, 450);
     ASSERT_EQ(HoveredMarkers(), 0);
   }
   void MapPanelOpen() {
-    Menu(250);
+    OpenCityMap();
     HoverAt(650, 436 + 80);  // the cathedral's marker
     ASSERT_EQ(HoveredMarkers(), 1);
   }
   void MapSearchOpen() {
-    Menu(250);
+    OpenCityMap();
     ClickAt(800 - 100 + 20, 40);  // the search symbol
     TestInput::TypeText("an");
     Frames(2);
@@ -102,9 +106,9 @@ class Settled : public ScenarioTest {
     ASSERT_EQ(Map().Mode, TMapMode::PanoramaView);
     HoverAt(400, 300);
   }
-  void QuizQuestion() { OpenGame(250), HoverAt(400, 150); }
+  void QuizQuestion() { OpenGame(&TGamesMenuScreen::Quiz), HoverAt(400, 150); }
   void QuizJokerMap() {
-    OpenGame(250);
+    OpenGame(&TGamesMenuScreen::Quiz);
     ClickAt(800 - 100 + 36, 500 + 45);
     ASSERT_EQ(Screen(), TActiveScreen::QuizMap);
     HoverAt(200, 450);
@@ -115,10 +119,10 @@ class Settled : public ScenarioTest {
   }
   // The round starts once a key leaves its start panel.
   void OpenCoinsRound() {
-    OpenGame(350);
+    OpenGame(&TGamesMenuScreen::Coins);
     Key(SDLK_SPACE);
   }
-  void CoinsStartPanel() { OpenGame(350); }
+  void CoinsStartPanel() { OpenGame(&TGamesMenuScreen::Coins); }
   void CoinsPaused() {
     OpenCoinsRound();
     Key(SDLK_p);
@@ -132,26 +136,26 @@ class Settled : public ScenarioTest {
     ASSERT_TRUE(coins && coins->Finished());
   }
   void JumpAndRunPaused() {
-    OpenGame(200);
+    OpenGame(&TGamesMenuScreen::Discover);
     Key(SDLK_p);
     for (int frame = 0; frame < 600 && RunningJumpAndRun().Jumping; ++frame) Frames(1);
     ASSERT_FALSE(RunningJumpAndRun().Jumping) << "the jump never landed";
   }
 
   // Screens with something that moves by itself.
-  void MapArrow() { Menu(250), HoverAt(775, 300); }  // the right arrow scrolls a long way
+  void MapArrow() { OpenCityMap(), HoverAt(775, 300); }  // the right arrow scrolls a long way
   void MapKeyHeld() {
-    Menu(250);
+    OpenCityMap();
     TestInput::PressKey(SDLK_RIGHT);
   }
   void MapDrag() {
-    Menu(250);
+    OpenCityMap();
     HoverAt(500, 400);
     TestInput::PressButton(1);
     HoverAt(300, 300);
   }
   void SearchHighlight() {
-    Menu(250);
+    OpenCityMap();
     FilterStrip().SearchField.HighlightClock = TovTimer([this] { return clock; });
     FilterStrip().SearchField.Choose(Map(), 0);
   }
@@ -166,7 +170,7 @@ class Settled : public ScenarioTest {
   }
   void CoinsRunning() { OpenCoinsRound(); }
   void JumpAndRunRunning() {
-    OpenGame(200);
+    OpenGame(&TGamesMenuScreen::Discover);
   }
 
   uint32_t clock = 5000;

@@ -15,10 +15,9 @@ namespace {
 
 class ShellDetails : public ScenarioTest {
  protected:
-  void Main(int top) { ClickAt(kButtonX, ButtonY(top)); }
   void Back() { ClickBack(); }
   // Clicks the English or German flag (main and games menu).
-  void Flag(TLanguage language) { ClickAt(language == TLanguage::English ? 75 + 27 : 10 + 27, 600 - 62 + 18); }
+  void Flag(TLanguage language) { ClickOn(language == TLanguage::English ? Objects().EnglishFlag : Objects().GermanFlag); }
   bool Dark(TovColor shaded, TovColor plain) { return shaded.r + shaded.g + shaded.b < plain.r + plain.g + plain.b; }
   // The background picture's own colour at a window position of the main menu.
   TovColor BackgroundAt(int x, int y) {
@@ -40,10 +39,10 @@ void ExpectAllTexts(TProgram& program, TLanguage language) {
 
 TEST_F(ShellDetails, AfterTheSettingsBackButtonEveryTextIsInTheOneLanguageSettingsHold) {
   Start();
-  Main(200);
+  ClickOn(program->MainMenu.Start);
   Flag(TLanguage::English);  // the games menu does not save the choice
   Back();
-  Main(350);
+  ClickOn(program->MainMenu.Settings);
   Frames(1);
   ExpectAllTexts(*program, TLanguage::English);
   Back();  // reverts to what the file holds: no file, so German
@@ -54,24 +53,24 @@ TEST_F(ShellDetails, AfterTheSettingsBackButtonEveryTextIsInTheOneLanguageSettin
 
 TEST_F(ShellDetails, ThePointsLabelFollowsTheProfileHoweverTheGameIsLeft) {
   Start();
-  Main(200);
+  ClickOn(program->MainMenu.Start);
   Profile().Points = 120;  // as a game books them
   Profile().Trophies = 1;
   Key(SDLK_ESCAPE);
   EXPECT_EQ(Shell().PointsLabel, "Erspielte Punkte: 120  Erspielte Troph\xE4" "en: 1");
   Profile().Points = 150;
-  Main(300);
+  ClickOn(program->MainMenu.Trophies);
   Back();  // the back button still rebuilds it
   EXPECT_EQ(Shell().PointsLabel, "Erspielte Punkte: 150  Erspielte Troph\xE4" "en: 1");
 }
 
 TEST_F(ShellDetails, TheResolutionButtonGoesBothWays) {
   Start();
-  Main(350);
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->MainMenu.Settings);
+  ClickOn(program->SettingsScreen.Resolution);
   EXPECT_EQ(Settings.Width, 1024);
   EXPECT_EQ(Settings.Height, 768);
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->SettingsScreen.Resolution);
   Frames(1);
   EXPECT_EQ(Settings.Width, 800);
   EXPECT_EQ(Settings.Height, 600);
@@ -80,16 +79,16 @@ TEST_F(ShellDetails, TheResolutionButtonGoesBothWays) {
 
 TEST_F(ShellDetails, ApplyOpensTheModeTheSettingsHoldNotTheWindowsOwn) {
   Start();
-  Main(350);
-  ClickAt(kButtonX, ButtonY(200));  // full screen on, in the settings only
+  ClickOn(program->MainMenu.Settings);
+  ClickOn(program->SettingsScreen.Fullscreen);  // on, in the settings only
   EXPECT_TRUE(Settings.Fullscreen);
   EXPECT_FALSE(Display()->Fullscreen);
-  ClickAt(kButtonX, ButtonY(400));
+  ClickOn(program->SettingsScreen.Apply);
   EXPECT_TRUE(Display()->Fullscreen);
   EXPECT_TRUE(Display()->Screen->flags & SDL_FULLSCREEN);
   Key(SDLK_w);  // the window leaves full screen; the setting stays
-  Main(350);
-  ClickAt(kButtonX, ButtonY(400));
+  ClickOn(program->MainMenu.Settings);
+  ClickOn(program->SettingsScreen.Apply);
   EXPECT_TRUE(Display()->Screen->flags & SDL_FULLSCREEN) << "Apply follows the setting";
 }
 

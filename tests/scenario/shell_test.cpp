@@ -210,7 +210,7 @@ TEST_F(Shell, HoverShowsTheHintAtOnceAndTheHighlightOneFrameLater) {
 
 TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
   Start();
-  ClickAt(75 + 27, 600 - 62 + 18);
+  ClickOn(Objects().EnglishFlag);
   EXPECT_EQ(Settings.Language, TLanguage::English);
   EXPECT_EQ(program->MainMenu.Start.Description, "Shows the game menu");
   EXPECT_EQ(program->MainMenu.Trophies.Caption, "Trophies");
@@ -222,7 +222,7 @@ TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
   EXPECT_NE(SettingsFileText().find("<Language>English</Language>"), std::string::npos);
 
   // Back to German: the Latin-1 bytes of the umlauts.
-  ClickAt(10 + 27, 600 - 62 + 18);
+  ClickOn(Objects().GermanFlag);
   EXPECT_EQ(program->MainMenu.Trophies.Caption, "Troph\xE4" "en");
   EXPECT_EQ(program->GamesMenu.Coins.Caption, "M\xFCnzsammler");
   EXPECT_EQ(::Shell().PointsLabel, "Erspielte Punkte: 0  Erspielte Troph\xE4" "en: 0");
@@ -231,7 +231,7 @@ TEST_F(Shell, EnglishOnTheMainMenuChangesEveryTextAndIsSaved) {
 
 TEST_F(Shell, LanguageChosenOnTheMainMenuSurvivesARestart) {
   Start();
-  ClickAt(75 + 27, 600 - 62 + 18);
+  ClickOn(Objects().EnglishFlag);
   program.reset();
   Settings = TSettings();
   program.reset(new TProgram());
@@ -243,10 +243,10 @@ TEST_F(Shell, LanguageChosenOnTheMainMenuSurvivesARestart) {
 
 TEST_F(Shell, LanguageSwitchOnTheGamesMenuIsNotSavedAndActiveFlagDoesNothing) {
   Start();
-  ClickAt(10 + 27, 600 - 62 + 18);  // German is already active: nothing to save
+  ClickOn(Objects().GermanFlag);  // German is already active: nothing to save
   EXPECT_EQ(SettingsFileText(), "");
   Main(200);
-  ClickAt(75 + 27, 600 - 62 + 18);
+  ClickOn(Objects().EnglishFlag);
   EXPECT_EQ(program->GamesMenu.Quiz.Description, "Play quiz (1-4: answer, R: retry, J: joker)");
   EXPECT_EQ(SettingsFileText(), "");
 }
@@ -319,7 +319,7 @@ TEST_F(Shell, EscapeFromSettingsKeepsTogglesUnsavedUntilTheNextLanguageSwitch) {
   EXPECT_TRUE(Settings.Fullscreen);
   EXPECT_FALSE(Display()->Fullscreen);
   EXPECT_EQ(SettingsFileText(), "");
-  ClickAt(75 + 27, 600 - 62 + 18);
+  ClickOn(Objects().EnglishFlag);
   EXPECT_NE(SettingsFileText().find("<Fullscreen>1</Fullscreen>"), std::string::npos);
 }
 
@@ -470,7 +470,7 @@ TEST_F(Shell, TheCachedMenuLayerFollowsTheLanguageAndThePoints) {
   Start();
   Frames(2);
   uint64_t box = RowsDigest(80, 108), credits = RowsDigest(560, 575);
-  ClickAt(75 + 27, 600 - 62 + 18);  // English
+  ClickOn(Objects().EnglishFlag);  // English
   EXPECT_NE(RowsDigest(80, 108), box) << "the points box shows the English label";
   EXPECT_NE(RowsDigest(560, 575), credits) << "the credits line is English";
   box = RowsDigest(80, 108);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, SteadyFrames,
 // The city map with a marker's info panel open and the filter strip over it.
 TEST_F(ScenarioTest, CityMapWithAnOpenPanelAllocatesNothing) {
   Start();
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->MainMenu.Map);
   ASSERT_EQ(Screen(), TActiveScreen::CityMap);
   HoverAt(650, 436 + 80);  // the cathedral's marker
   Frames(30);  // past the first resting frames, which decode the map and the level
@@ -84,7 +84,7 @@ class SteadyQuiz : public ScenarioTest {
   void Answer(bool right) {
     for (const TovButton& b : Quiz().AnswerButtons)
       if ((b.Caption == Quiz().CurrentQuestion().Solution) == right) {
-        ClickAt(b.Position.x + 20, b.Position.y + 20);
+        ClickOn(b);
         return;
       }
   }
@@ -98,13 +98,13 @@ class SteadyQuiz : public ScenarioTest {
 
 TEST_F(SteadyQuiz, WrongAnswerResultAndMessageAllocateNothing) {
   Start();
-  ClickAt(kButtonX, ButtonY(200));
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->MainMenu.Start);
+  ClickOn(program->GamesMenu.Quiz);
   Frames(1);
   Answer(false);
   EXPECT_EQ(AllocationsIn100Frames(), 0) << "Falsch";
   const TovButton& retry = Quiz().RetryButton;
-  ClickAt(retry.Position.x + 20, retry.Position.y + 20);
+  ClickOn(retry);
   for (int n = 1; n <= 5; ++n) {
     Answer(true);
     Frames(1);
@@ -113,7 +113,7 @@ TEST_F(SteadyQuiz, WrongAnswerResultAndMessageAllocateNothing) {
   EXPECT_EQ(AllocationsIn100Frames(), 0) << "result";
   ClickBack();
   tree->WriteFile("resources/data/quiz.xml", "<quiz/>");
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->GamesMenu.Quiz);
   ASSERT_EQ(Quiz().State, TQuizState::Unavailable);
   EXPECT_EQ(AllocationsIn100Frames(), 0) << "message";
 }
@@ -121,7 +121,7 @@ TEST_F(SteadyQuiz, WrongAnswerResultAndMessageAllocateNothing) {
 // The map's search field open, its list showing and a row under the pointer.
 TEST_F(ScenarioTest, CityMapWithTheSearchListOpenAllocatesNothing) {
   Start();
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->MainMenu.Map);
   ClickAt(800 - 100 + 20, 40);  // the search symbol
   ASSERT_TRUE(FilterStrip().SearchField.IsOpen());
   TestInput::TypeText("an");
