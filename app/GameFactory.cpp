@@ -2,43 +2,35 @@
 
 #include "games/HostedBasicGame.h"
 #include "games/coins/CoinsGame.h"
-#include "games/jumpnrun/HostedJumpAndRun.h"
 #include "games/memory/Memory.h"
 #include "games/quiz/HostedQuiz.h"
 
-namespace {
-bool gLevelPending = false;
-// The jump'n'run's level, loaded once for the run, and what one play leaves to the next.
-std::shared_ptr<const TJumpAndRunLevel> gJumpAndRunLevel;
-TJumpAndRunCarryOver gJumpAndRunCarryOver;
-}  // namespace
-
-std::unique_ptr<THostedGame> CreateGame(TActiveGame game, const TGameContext& context) {
-  LoadPendingGames();
+std::unique_ptr<THostedGame> TGameFactory::Create(TActiveGame game, const TGameContext& context) {
+  LoadPending();
   switch (game) {
     case TActiveGame::MemoryGame: return std::make_unique<THostedBasicGame>(std::make_unique<TMemory>(context));
     case TActiveGame::JumpAndRun:
-      return std::make_unique<THostedJumpAndRun>(context, gJumpAndRunLevel, gJumpAndRunCarryOver);
+      return std::make_unique<THostedJumpAndRun>(context, JumpAndRunLevel, JumpAndRunCarryOver);
     case TActiveGame::CoinsCollector: return std::make_unique<TCoinsGame>(context);
     case TActiveGame::QuizGame: return std::make_unique<THostedQuiz>(std::make_unique<TQuiz>(context), context);
-    case TActiveGame::NoGame: return nullptr;
+    case TActiveGame::NoGame: break;
   }
   return nullptr;
 }
 
-void LoadGames() {
-  gLevelPending = true;
-  gJumpAndRunCarryOver = {};
+void TGameFactory::Load() {
+  LevelPending = true;
+  JumpAndRunCarryOver = {};
 }
 
-bool LoadPendingGames() {
-  if (!gLevelPending) return false;
-  gLevelPending = false;
-  gJumpAndRunLevel = TJumpAndRunLevel::Load();
+bool TGameFactory::LoadPending() {
+  if (!LevelPending) return false;
+  LevelPending = false;
+  JumpAndRunLevel = TJumpAndRunLevel::Load();
   return true;
 }
 
-void FreeGames() {
-  gJumpAndRunLevel.reset();
-  gLevelPending = false;
+void TGameFactory::Free() {
+  JumpAndRunLevel.reset();
+  LevelPending = false;
 }

@@ -1,12 +1,11 @@
 #include "app/GamesMenuScreen.h"
 
-#include "app/GameFactory.h"
 #include "app/Run.h"
 
 void TGamesMenuScreen::EnterGame(TActiveGame game) {
   TShellState& shell = Run.Shell;
   shell.ActiveGame = game;
-  shell.RunningGame = CreateGame(game, Run.GameContext());
+  shell.RunningGame = Run.Games.Create(game, Run.GameContext());
   shell.Request(TActiveScreen::InGame);
 }
 

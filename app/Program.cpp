@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "app/FilterStrip.h"
-#include "app/GameFactory.h"
 #include "app/LoadScreen.h"
 #include "app/StaticLayer.h"
 #include "appdata/Records.h"
@@ -129,7 +128,7 @@ void TProgram::LoadScreenObjects() {
   loading.Step();
   VersionHandler().LoadFromFile(VersionFile());
   loading.Step();
-  LoadGames();
+  Run.Games.Load();
 
   o.Logo.SetClipRect(MakeRect(220, 0, 142, 80));
   o.Logo.Position = MakeVector2i(0, 0);
@@ -207,7 +206,7 @@ bool TProgram::LoadDeferred() {
     Run.City.Map();
     return true;
   }
-  return LoadPendingGames();
+  return Run.Games.LoadPending();
 }
 
 // The footer's text follows the rate, which a new screen may change.
@@ -293,7 +292,7 @@ bool TProgram::Running() const { return App && App->Run; }
 
 void TProgram::Shutdown() {
   Run.ReleaseGame();
-  FreeGames();
+  Run.Games.Free();
   Run.City.Free();
 }
 

@@ -21,6 +21,7 @@ TRun::TRun() {
 // borrowed from the run still exists.
 TRun::~TRun() {
   ReleaseGame();
+  Games.Free();
   City.Free();
   gRun = nullptr;
 }

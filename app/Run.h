@@ -1,8 +1,8 @@
 // The run: the one object that owns everything this run of the program holds,
 // created by the program body before its first frame and destroyed after its
-// last, in one order (the running game first, then the city, the shared screen
-// objects, the bests and the profile). Screens receive it; games receive only a
-// narrow context built from it (GameContext).
+// last, in one order (the running game first, then the games' data, the city,
+// the shared screen objects, the bests and the profile). Screens receive it;
+// games receive only a narrow context built from it (GameContext).
 //
 // Shell(), Objects(), Profile() and Records() name the parts of the live run;
 // there is exactly one run alive while the program runs, and none before or after.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/City.h"
+#include "app/GameFactory.h"
 #include "app/ScreenObjects.h"
 #include "app/ShellState.h"
 #include "appdata/Profile.h"
@@ -56,6 +57,7 @@ class TRun {
   TRecords Records;
   TScreenObjects Objects;
   TCity City;
+  TGameFactory Games;
   TShellState Shell;
   // The one cache every screen's static layer shares: only the screen on show
   // needs its layer, so one window-sized copy serves them all.

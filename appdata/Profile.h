@@ -10,6 +10,3 @@ class TProfile {
   int32_t Trophies = 0;
   int32_t Points = 0;
 };
-
-// The live run's profile (defined with the run, app/Run.cpp).
-TProfile& Profile();

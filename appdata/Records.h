@@ -67,8 +67,6 @@ class TRecords {
   uint64_t Changes = 0;
 };
 
-// The live run's store (defined with the run, app/Run.cpp).
-TRecords& Records();
 // Where records.xml is kept; empty when neither XDG_DATA_HOME nor HOME is an
 // absolute folder.
 std::string RecordsFile();

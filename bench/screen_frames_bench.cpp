@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/CityMapScreen.h"
-#include "app/GameFactory.h"
+#include "app/Run.h"
 #include "appdata/Profile.h"
 #include "framework/TAppContainer.h"
 #include "framework/TovClock.h"
@@ -47,7 +47,7 @@ TMemory* RunningMemory() {
 
 void StartGame(TActiveGame game) {
   Shell().ActiveGame = game;
-  Shell().RunningGame = CreateGame(game, CurrentRun().GameContext());
+  Shell().RunningGame = CurrentRun().Games.Create(game, CurrentRun().GameContext());
 }
 
 // The jump'n'run's clock advances a 60th of a second per frame, from the start.

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/GameFactory.h"
+#include "app/Run.h"
 #include "appdata/Profile.h"
 #include "games/quiz/HostedQuiz.h"
 #include "support/Scenario.h"

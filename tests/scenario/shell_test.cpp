@@ -5,7 +5,7 @@
 
 #include "appdata/Profile.h"
 #include "app/FilterStrip.h"
-#include "app/GameFactory.h"
+#include "app/Run.h"
 #include "app/ScreenObjects.h"
 #include "framework/TovKeys.h"
 #include "games/HostedBasicGame.h"

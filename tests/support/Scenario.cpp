@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/GameFactory.h"
+#include "app/Run.h"
 #include "appdata/Profile.h"
 #include "appdata/Records.h"
 #include "app/ScreenObjects.h"
