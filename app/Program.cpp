@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <algorithm>
 #include <initializer_list>
 
@@ -57,7 +56,6 @@ void SetUpStatusFont(TScreenObjects& o) {
 }  // namespace
 
 bool TProgram::Startup() {
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
   LoadSettings();
   Run.Records.Load();
   App->CreateWindow(Settings.Width, Settings.Height, Settings.Bits, Settings.Fullscreen);
