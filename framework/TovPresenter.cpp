@@ -7,18 +7,33 @@ namespace {
 // Beyond this share of the window (in per cent) one whole update is cheaper than
 // many pieces.
 constexpr uint64_t kWholeShare = 60;
+// Beyond this share a frame's changes likely recur in the next frames (a game
+// scrolling its lower half): reading two frames to find them then costs the
+// program more than sending the frames whole, so a run of whole frames starts.
+constexpr uint64_t kRunShare = 40;
 
 bool SameShape(const SDL_Surface* a, const SDL_Surface* b) {
   return a && b && a->w == b->w && a->h == b->h && a->pitch == b->pitch &&
          a->format->BytesPerPixel == b->format->BytesPerPixel;
 }
 
+uint64_t Word(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
 // First and last differing byte of two rows of n bytes; false when they are equal.
+// The ends are found eight bytes at a time, then byte by byte within the word.
 bool DifferingSpan(const uint8_t* a, const uint8_t* b, size_t n, size_t& first, size_t& last) {
   if (std::memcmp(a, b, n) == 0) return false;
+  constexpr size_t kWord = sizeof(uint64_t);
   first = 0;
+  while (first + kWord <= n && Word(a + first) == Word(b + first)) first += kWord;
   while (a[first] == b[first]) ++first;
-  last = n - 1;
+  last = n;
+  while (last >= first + kWord && Word(a + last - kWord) == Word(b + last - kWord)) last -= kWord;
+  --last;
   while (a[last] == b[last]) --last;
   return true;
 }
@@ -69,8 +84,9 @@ bool TovPresenter::Compare(SDL_Surface* screen) {
     Changed.push_back({Sint16(x), Sint16(top), Uint16(right - x + 1), Uint16(rows)});
     area += uint64_t(right - x + 1) * rows;
   }
-  MostlyChanged = area * 100 > uint64_t(screen->w) * screen->h * kWholeShare;
-  return MostlyChanged;
+  const uint64_t window = uint64_t(screen->w) * screen->h;
+  MostlyChanged = area * 100 > window * kRunShare;
+  return area * 100 > window * kWholeShare;
 }
 
 bool TovPresenter::Prepare(SDL_Surface* screen) {

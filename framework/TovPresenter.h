@@ -17,10 +17,11 @@ class TovPresenter {
   // or a ticking clock sends a few thousand pixels, large enough to keep the
   // number of rectangles (one X request each) low.
   static constexpr int kBandRows = 16;
-  // After a frame that changed over most of the window the next ones likely do
-  // too (a scrolling game): they go out whole without the comparison, and the
-  // frames are compared again after this many, so a screen that comes to rest
-  // sends only its changes again within an eighth of a second at 60 frames.
+  // After a frame that changed over much of the window (two fifths) the next
+  // ones likely do too (a scrolling game): they go out whole without the
+  // comparison, and the frames are compared again after this many, so a screen
+  // that comes to rest sends only its changes again within an eighth of a
+  // second at 60 frames.
   static constexpr int kWholeRun = 8;
 
   TovPresenter() = default;
@@ -49,6 +50,6 @@ class TovPresenter {
   void KeepWhole(SDL_Surface* screen);
   SDL_Surface* Last = nullptr;
   bool Whole = true;
-  bool MostlyChanged = false;  // the last comparison found most of the window changed
+  bool MostlyChanged = false;  // the last comparison found much of the window changed
   int WholeFramesLeft = 0;     // frames still to go out whole without a comparison
 };

@@ -61,7 +61,7 @@ xg_marks() {
   case $1 in
     main_menu) printf '%s\n' "400 418 77 73 65" "100 300 211 220 225" ;;
     games_menu) printf '%s\n' "400 268 22 21 19" "400 368 227 215 193" ;;
-    trophies) printf '%s\n' "400 268 243 232 204" "400 418 243 232 204" "100 120 228 224 213" ;;
+    trophies) printf '%s\n' "600 160 60 57 50" "300 420 60 58 51" "100 120 228 224 213" ;;  # no trophy yet
     settings) printf '%s\n' "400 368 60 58 51" "400 268 26 25 22" ;;
     city_map) printf '%s\n' "100 120 200 85 61" "60 140 255 255 255" ;;
     detail_picture) printf '%s\n' "300 368 238 211 168" "700 150 200 85 61" ;;

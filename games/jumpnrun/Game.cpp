@@ -42,7 +42,7 @@ TovRect TGame::OpaqueArea() const {
   return Art.Backdrop.OpaqueArea();
 }
 
-bool TGame::LevelEndReached() const { return kLevelEndX - Art.Level.ImageWidth() >= Art.Level.Position.x; }
+bool TGame::LevelEndReached() const { return kLevelEndX - Level->Level.Width() >= Art.LevelAt.x; }
 
 void TGame::Update() {
   if (!HasLevel()) return;
@@ -97,7 +97,7 @@ void TGame::Draw() {
     return;
   }
   DrawBackdrop();
-  Art.Level.Draw();
+  Level->Level.DrawAt(Art.LevelAt);
   for (auto& object : Art.Objects) object->Sprite.Draw();
   Art.Sign.Draw();
   Art.Shadow.Draw();
@@ -119,10 +119,11 @@ void TGame::DrawBackdrop() {
   const TovRect whole = backdrop.GetClipRect();
   const TovVector2i at = backdrop.Position;
   // The band and the level picture's sides in the backdrop's clip coordinates.
-  const int32_t top = std::clamp(Art.Level.Position.y + Level->OpaqueFrom - at.y, 0, whole.h);
-  const int32_t bottom = std::clamp(Art.Level.Position.y + Art.Level.ImageHeight() - at.y, top, whole.h);
-  const int32_t left = std::clamp(Art.Level.Position.x - at.x, 0, whole.w);
-  const int32_t right = std::clamp(Art.Level.Position.x + Art.Level.ImageWidth() - at.x, left, whole.w);
+  const TovVector2i level = Art.LevelAt;
+  const int32_t top = std::clamp(level.y + Level->OpaqueFrom - at.y, 0, whole.h);
+  const int32_t bottom = std::clamp(level.y + Level->Level.Height() - at.y, top, whole.h);
+  const int32_t left = std::clamp(level.x - at.x, 0, whole.w);
+  const int32_t right = std::clamp(level.x + Level->Level.Width() - at.x, left, whole.w);
   const TovRect pieces[] = {{0, 0, whole.w, top},
                             {0, top, left, bottom - top},
                             {right, top, whole.w - right, bottom - top},
@@ -166,7 +167,7 @@ void TGame::JumpTick() {
 void TGame::ScrollTick() {
   if (Paused || !HasLevel()) return;
   HalfStep = !HalfStep;
-  Art.Level.Position.x -= kScrollStep;
+  Art.LevelAt.x -= kScrollStep;
   for (auto& object : Art.Objects) object->Sprite.Move({-kScrollStep, 0});
   if (HalfStep) {
     Art.Figure.Move({1, 0});

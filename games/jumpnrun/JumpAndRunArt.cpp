@@ -16,7 +16,6 @@ void Borrow(TovSprite& sprite, const TovSprite& from) {
 
 TJumpAndRunArt::TJumpAndRunArt(const TJumpAndRunLevel& level, int32_t shownFrame) {
   Borrow(Backdrop, level.Backdrop);
-  Borrow(Level, level.Level);
   Borrow(Sign, level.Sign);
   Borrow(CoinIcon, level.CoinIcon);
   Borrow(Figure, level.Figure);

@@ -21,7 +21,9 @@ struct TJumpAndRunArt {
   // Every object shows the frame counter modulo its own frame count.
   void ShowFrame(int32_t frame);
 
-  TovSprite Backdrop, Level, Sign, CoinIcon;
+  TovSprite Backdrop, Sign, CoinIcon;
+  // Where the level picture's top-left corner is drawn: the run scrolls it left.
+  TovVector2i LevelAt{0, 0};
   // The mascot collects coins and moves up and down when jumping; its shadow
   // stays on the ground.
   TovSprite Figure, Shadow;

@@ -46,15 +46,20 @@ void TJumpAndRunLevel::LoadLevelFile() {
                         TovLogLevel::Error);
     return;
   }
-  if (!Level.LoadImage(levelPicture)) {
+  TovSprite picture;
+  if (!picture.LoadImage(levelPicture)) {
     Logger().LogMessage("Level file " + path + " not used: level picture " + file.LevelImage + " cannot be read",
                         TovLogLevel::Error);
-    Level.Unload();
     return;
   }
-  Level.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
-  OpaqueFrom = Level.OpaqueRowsFrom();
-  Level.SkipTransparentRuns();
+  picture.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+  OpaqueFrom = picture.OpaqueRowsFrom();
+  if (!Level.Cut(picture)) {
+    Logger().LogMessage("Level file " + path + " not used: level picture " + file.LevelImage +
+                            " does not fit in memory",
+                        TovLogLevel::Error);
+    return;
+  }
   LoadPlayer(DataPath() + file.PlayerImage);
   Backdrop.LoadImage(DataPath() + file.BackdropImage);
   Backdrop.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);

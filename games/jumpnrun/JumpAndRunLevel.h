@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/TovColumnTiles.h"
 #include "framework/TovSprite.h"
 #include "framework/TovTrueTypeFont.h"
 #include "framework/Types.h"
@@ -38,11 +39,13 @@ class TJumpAndRunLevel {
   TJumpAndRunLevel& operator=(const TJumpAndRunLevel&) = delete;
 
   // A level picture is loaded: a run can scroll, collide, animate and end.
-  bool HasLevel() const { return Level.Image != nullptr; }
+  bool HasLevel() const { return !Level.Empty(); }
 
+  // The level picture, drawn at the play's scroll position.
+  TovColumnTiles Level;
   // Each with the clip rectangle and alpha a play starts from; Figure and Shadow
   // are the two halves of the player sheet.
-  TovSprite Level, Backdrop, Figure, Shadow, CoinIcon, Sign;
+  TovSprite Backdrop, Figure, Shadow, CoinIcon, Sign;
   // The level picture's rows from this one down are opaque across its whole
   // width: whatever lies under them is never seen.
   int32_t OpaqueFrom = 0;

@@ -27,6 +27,10 @@ TEST(Presenter, SendsOnlyTheChangedSpansOfEachBand) {
       {"one pixel", {37, 5, 1, 1}, {{37, 0, 1, 16}}},
       {"a box across two bands", {10, 12, 30, 8}, {{10, 0, 30, 16}, {10, 16, 30, 16}}},
       {"the last band is short", {190, 98, 10, 2}, {{190, 96, 10, 4}}},
+      // The spans' ends are searched a word (two pixels) at a time, then within it.
+      {"a row's first pixel", {0, 40, 1, 1}, {{0, 32, 1, 16}}},
+      {"a row's last pixel", {199, 40, 1, 1}, {{199, 32, 1, 16}}},
+      {"an odd pixel inside a row", {101, 40, 1, 1}, {{101, 32, 1, 16}}},
   };
   for (const Case& c : cases) {
     Screen screen;
@@ -84,6 +88,26 @@ TEST(Presenter, AWindowThatKeepsChangingGoesOutWholeWithoutComparisons) {
   EXPECT_FALSE(presenter.Prepare(screen.s));
   ASSERT_EQ(presenter.Changed.size(), 1u);
   EXPECT_EQ(presenter.Changed[0].x, 37);
+}
+
+TEST(Presenter, HalfTheWindowChangingGoesOutInPiecesOnceThenWhole) {
+  // A game that scrolls the lower half of the window: the first such frame is
+  // compared and sent in pieces, the next ones go out whole unexamined.
+  Screen screen;
+  TovPresenter presenter;
+  presenter.Prepare(screen.s);
+  FillRect(screen.s, MakeRect(0, 50, 200, 50), 0x000000);
+  EXPECT_FALSE(presenter.Prepare(screen.s));
+  EXPECT_FALSE(presenter.Changed.empty());
+  for (int i = 1; i < TovPresenter::kWholeRun; ++i) EXPECT_TRUE(presenter.Prepare(screen.s)) << i;
+  // A third of the window changing keeps being compared.
+  TovPresenter other;
+  other.Prepare(screen.s);
+  FillRect(screen.s, MakeRect(0, 0, 200, 32), 0xFFFFFF);
+  EXPECT_FALSE(other.Prepare(screen.s));
+  FillRect(screen.s, MakeRect(0, 0, 200, 32), 0x000000);
+  EXPECT_FALSE(other.Prepare(screen.s));
+  EXPECT_EQ(other.Changed.size(), 2u);
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ class JumpAndRunTest : public WindowTest {
   const TJumpAndRunLevel& Level() { return *level; }
   TovSprite& Figure() { return Game().Art.Figure; }
   TovSprite& Shadow() { return Game().Art.Shadow; }
-  TovSprite& LevelPicture() { return Game().Art.Level; }
+  // Where the play draws the level picture's top-left corner.
+  TovVector2i& LevelAt() { return Game().Art.LevelAt; }
   std::vector<std::unique_ptr<TGameObject>>& Objects() { return Game().Art.Objects; }
 
   TovColor PixelAt(int x, int y) {

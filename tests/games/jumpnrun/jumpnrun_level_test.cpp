@@ -28,7 +28,7 @@ TEST_F(JumpAndRunLevelTest, AGoodFileSetsUpLevelPlayerAndObjectsInFileOrder) {
   LoadAndStart();
   EXPECT_EQ(ErrorLines(), 0) << ReadLog();
   ASSERT_TRUE(Game().HasLevel());
-  EXPECT_EQ(LevelPicture().ImageWidth(), 1000);
+  EXPECT_EQ(Level().Level.Width(), 1000);
   ASSERT_EQ(Level().Objects.size(), 3u);
   ASSERT_EQ(Objects().size(), 3u);
   struct Expected {
@@ -130,7 +130,7 @@ TEST_P(BadLevelFiles, AreRejectedWithOneErrorLineAndPlayLikeAMissingLevel) {
   EXPECT_NE(Game().Art.CoinIcon.Image, nullptr);
   // Nothing scrolls, animates, collides or ends, whatever time passes.
   Frames(200);
-  EXPECT_EQ(LevelPicture().Position.x, 0);
+  EXPECT_EQ(LevelAt().x, 0);
   EXPECT_EQ(Game().AnimationFrame, 0);
   EXPECT_EQ(Game().Coins, 0);
   EXPECT_FALSE(Game().Finished);

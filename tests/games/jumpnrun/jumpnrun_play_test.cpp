@@ -159,11 +159,11 @@ TEST_F(JumpAndRunPlayTest, PDuringAJumpStopsScrollingAndAnimationButTheJumpLands
   TestInput::TapKey(SDLK_p);
   Frames(2);
   ASSERT_TRUE(Game().Paused);
-  const int levelX = LevelPicture().Position.x, figureX = Figure().Position.x;
+  const int levelX = LevelAt().x, figureX = Figure().Position.x;
   const int coinX = Objects()[1]->Sprite.Position.x, frame = Game().AnimationFrame;
   const TovRect clip = Objects()[1]->Sprite.GetClipRect();
   Frames(60);
-  EXPECT_EQ(LevelPicture().Position.x, levelX);
+  EXPECT_EQ(LevelAt().x, levelX);
   EXPECT_EQ(Figure().Position.x, figureX);
   EXPECT_EQ(Objects()[1]->Sprite.Position.x, coinX);
   EXPECT_EQ(Game().AnimationFrame, frame);
@@ -178,27 +178,27 @@ TEST_F(JumpAndRunPlayTest, PDuringAJumpStopsScrollingAndAnimationButTheJumpLands
   TestInput::TapKey(SDLK_p);
   Frames(3);
   EXPECT_FALSE(Game().Paused);
-  EXPECT_LT(LevelPicture().Position.x, levelX);
+  EXPECT_LT(LevelAt().x, levelX);
 }
 
 TEST_F(JumpAndRunPlayTest, TheRunEndsWhenThePicturesRightEdgeReachesEightHundred) {
   LoadAndStart();
   int frame = 0;
   while (!Game().Finished && frame++ < 200) {
-    EXPECT_GT(LevelPicture().Position.x, 800 - 1000);
+    EXPECT_GT(LevelAt().x, 800 - 1000);
     Frame();
   }
   ASSERT_TRUE(Game().Finished);
   EXPECT_TRUE(Game().Paused);
   // Exactly at the edge, although frames catch up one or two ticks at a time.
-  EXPECT_EQ(LevelPicture().Position.x, -200);
-  EXPECT_EQ(Figure().Position.x, -LevelPicture().Position.x / 4);
-  const int endX = LevelPicture().Position.x;
+  EXPECT_EQ(LevelAt().x, -200);
+  EXPECT_EQ(Figure().Position.x, -LevelAt().x / 4);
+  const int endX = LevelAt().x;
   TestInput::TapKey(SDLK_p);
   Frames(5);
   EXPECT_TRUE(Game().Paused);
   EXPECT_TRUE(Game().Finished);
-  EXPECT_EQ(LevelPicture().Position.x, endX);
+  EXPECT_EQ(LevelAt().x, endX);
 }
 
 TEST_F(JumpAndRunPlayTest, StartingAgainAfterACompletedRunResetsEverything) {
@@ -212,7 +212,7 @@ TEST_F(JumpAndRunPlayTest, StartingAgainAfterACompletedRunResetsEverything) {
   EXPECT_EQ(Game().Coins, 0);
   EXPECT_EQ(Game().Score, 0);
   EXPECT_FALSE(Game().ResultBooked);
-  EXPECT_EQ(Pos(LevelPicture().Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(LevelAt()), Pos({0, 0}));
   EXPECT_EQ(Pos(Figure().Position), Pos({0, 500}));
   EXPECT_EQ(Pos(Shadow().Position), Pos({0, 500}));
   for (auto& o : Objects()) {
@@ -231,16 +231,15 @@ TEST_F(JumpAndRunPlayTest, PlaysOnOneLevelMoveOnlyTheirOwnSprites) {
   Frames(40);
   ASSERT_EQ(Game().Coins, 1);
   TGame second(Context(), level, nullptr);
-  EXPECT_EQ(Pos(second.Art.Level.Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(second.Art.LevelAt), Pos({0, 0}));
   EXPECT_EQ(Pos(second.Art.Figure.Position), Pos({0, 500}));
   for (auto& o : second.Art.Objects) {
     EXPECT_TRUE(o->Sprite.Visible);
     EXPECT_EQ(Pos(o->Sprite.Position), Pos(o->Position));
     EXPECT_EQ(o->Sprite.Image, Objects()[0]->Sprite.Image) << "one decoded strip";
   }
-  EXPECT_LT(LevelPicture().Position.x, 0);
+  EXPECT_LT(LevelAt().x, 0);
   EXPECT_FALSE(Objects()[0]->Sprite.Visible);
-  EXPECT_EQ(Pos(Level().Level.Position), Pos({0, 0}));
   for (const auto& entry : Level().Objects) EXPECT_NE(entry.Strip->Image, nullptr);
 }
 
@@ -255,7 +254,7 @@ TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
   THostedJumpAndRun hosted(Context(), level, carryOver);
   current = &hosted.Game();
   EXPECT_TRUE(Game().Paused);
-  EXPECT_EQ(Pos(LevelPicture().Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(LevelAt()), Pos({0, 0}));
   // The pause sign's dark box in the middle of the field, above its text.
   auto signShown = [this] {
     Uint8 r, g, b;
@@ -268,11 +267,11 @@ TEST_F(JumpAndRunPlayTest, ARunLeftPausedStartsAgainPausedAtTheStart) {
     display->Flip();
     Pass(16);
   }
-  EXPECT_EQ(Pos(LevelPicture().Position), Pos({0, 0}));
+  EXPECT_EQ(Pos(LevelAt()), Pos({0, 0}));
   TestInput::TapKey(SDLK_p);
   Frames(3);
   EXPECT_FALSE(Game().Paused);
-  EXPECT_LT(LevelPicture().Position.x, 0);
+  EXPECT_LT(LevelAt().x, 0);
   EXPECT_FALSE(signShown());
 }
 
@@ -363,7 +362,7 @@ TEST_F(JumpAndRunPlayTest, ScrollAndAnimationKeepFifteenMillisecondsOnAnIrregula
     Game().Update();
   }
   ASSERT_FALSE(Game().Finished);
-  const int scrollTicks = -LevelPicture().Position.x / 2;
+  const int scrollTicks = -LevelAt().x / 2;
   EXPECT_NEAR(scrollTicks, elapsedMs / 15.0, elapsedMs / 15.0 * 0.02);
   EXPECT_NEAR(scrollTicks, elapsedMs / 15.0, 1.0);
   EXPECT_EQ(Figure().Position.x, scrollTicks / 2);
@@ -397,17 +396,17 @@ TEST_F(JumpAndRunPlayTest, AJumpLastsSeventyFourJumpTicksOnAnIrregularFrameClock
 TEST_F(JumpAndRunPlayTest, AStallIsNotRushedThroughAndStartRebasesTheClock) {
   LoadAndStart();
   Frames(30);
-  const int before = LevelPicture().Position.x;
+  const int before = LevelAt().x;
   nowUs += 5000 * 1000;  // the window was dragged for five seconds
   Game().Update();
-  const int ticks = (before - LevelPicture().Position.x) / 2;
+  const int ticks = (before - LevelAt().x) / 2;
   EXPECT_LE(ticks, static_cast<int>(TTickClock::MaxCatchUp / 15) + 1);
   EXPECT_GE(ticks, static_cast<int>(TTickClock::MaxCatchUp / 15) - 1);
 
   Pass(60000);
   Start();
   Frame();
-  EXPECT_GE(LevelPicture().Position.x, -2) << "time before Start moves nothing";
+  EXPECT_GE(LevelAt().x, -2) << "time before Start moves nothing";
 }
 
 }  // namespace
