@@ -38,13 +38,26 @@ bool TovColumnTiles::Cut(const TovSprite& picture, int32_t columnWidth) {
   Clear();
   SDL_Surface* image = picture.Image;
   if (!image || columnWidth < 1 || image->w < 1 || image->h < 1) return false;
-  if (SDL_MUSTLOCK(image) && SDL_LockSurface(image) != 0) return false;
+  // SDL encodes a run-length surface at its first blit and then frees its raw
+  // pixels: one blit of a pixel into this scratch surface does that at once, so
+  // the cut adds one column's raw copy to the loading's peak, not the picture's.
+  // (The first blit to the screen encodes the column anew for it.)
+  const SDL_PixelFormat* f = image->format;
+  SDL_Surface* scratch = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
+  if (!scratch) return false;
+  if (SDL_MUSTLOCK(image) && SDL_LockSurface(image) != 0) {
+    SDL_FreeSurface(scratch);
+    return false;
+  }
   for (int32_t left = 0; left < image->w; left += columnWidth) {
     SDL_Surface* column = CopyColumns(image, left, std::min(columnWidth, image->w - left));
     if (!column) break;
+    SDL_Rect pixel{0, 0, 1, 1};
+    SDL_BlitSurface(column, &pixel, scratch, nullptr);
     Columns.push_back(column);
   }
   if (SDL_MUSTLOCK(image)) SDL_UnlockSurface(image);
+  SDL_FreeSurface(scratch);
   if (int64_t(Columns.size()) * columnWidth < image->w) {
     Clear();
     return false;

@@ -34,6 +34,7 @@ class ColumnTilesTest : public WindowTest {
     tree->WriteFile("resources/images/wide.png", StripedPng());
     ASSERT_TRUE(picture.LoadImage("../resources/images/wide.png"));
     picture.ConvertToDisplayFormat(TovDisplayFormatMode::Auto);
+    picture.SkipTransparentRuns();  // as the game drew its level before
   }
   void TearDown() override {
     tree.reset();
