@@ -5,4 +5,5 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/deps.sh" test
 "$root/scripts/build.sh"
 cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# Twice as many tests as cores: the end-to-end tests mostly wait for the game's frames.
+ctest --output-on-failure -j"$(($(nproc) * 2))" "$@"
