@@ -20,6 +20,7 @@
 #include "map/CategorySwitches.h"
 #include "map/Map.h"
 #include "support/JumpAndRunInShell.h"
+#include "support/QuizFixture.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -35,19 +36,6 @@ struct PlayCase {
   // The state both plays must reach.
   std::function<void(KeyboardPlay&)> check;
 };
-
-// Question i has the answers "Antwort i.0" to "Antwort i.3"; the right one is i % 4.
-std::string QuizFixture() {
-  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  for (int i = 1; i <= 6; ++i) {
-    std::string n = std::to_string(i);
-    xml += "<item type=\"Text\" question=\"Frage " + n + "?\" solution=\"Antwort " + n + "." +
-           std::to_string(i % 4) + "\" picturename=\"\">";
-    for (int k = 0; k < 4; ++k) xml += "<answer>Antwort " + n + "." + std::to_string(k) + "</answer>";
-    xml += "</item>\n";
-  }
-  return xml + "</quiz>\n";
-}
 
 class KeyboardPlay : public ScenarioTest, public ::testing::WithParamInterface<std::tuple<PlayCase, bool>> {
  public:
@@ -342,7 +330,7 @@ const std::vector<PlayCase> kCases = {
 
 TEST_P(KeyboardPlay, KeysEndWhereTheMouseEnds) {
   const auto& [c, byKeys] = GetParam();
-  tree->WriteFile("resources/data/quiz.xml", QuizFixture());
+  tree->WriteFile("resources/data/quiz.xml", SixQuestionQuiz());
   Start();
   Frames(2);
   for (const Step& step : byKeys ? c.keys : c.mouse) step(*this);

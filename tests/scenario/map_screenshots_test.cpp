@@ -22,7 +22,7 @@ class MapScreenshots : public ScenarioTest {
   void OpenCityMap(const char* language = "German") {
     WriteSettings(std::string("<Settings><Language>") + language + "</Language></Settings>");
     Start();
-    ClickAt(kButtonX, ButtonY(250));
+    ClickOn(program->MainMenu.Map);
     ASSERT_EQ(Screen(), TActiveScreen::CityMap);
     HoverAt(400, 330);  // on the map, away from every marker and arrow
   }

@@ -47,12 +47,12 @@ class QuizScenario : public ScenarioTest {
     else
       std::filesystem::remove(path);
     Start();
-    ClickAt(menuX, ButtonY(200));
+    ClickOn(program->MainMenu.Start);
     OpenQuiz();
   }
   void StartQuiz(const std::string& file = Fixture()) { StartQuiz(file.c_str()); }
   void OpenQuiz() {
-    ClickAt(menuX, ButtonY(250));
+    ClickOn(program->GamesMenu.Quiz);
     Frames(1);
     ASSERT_EQ(Screen(), TActiveScreen::InGame);
     ASSERT_NE(Running(), nullptr);
@@ -98,7 +98,6 @@ class QuizScenario : public ScenarioTest {
   THostedQuiz& Hosted() { return *static_cast<THostedQuiz*>(::Shell().RunningGame.get()); }
   bool JokerShown() { return Hosted().Joker.Visible; }
   void Back() { ClickBack(); }
-  int menuX = kButtonX;  // the menus' buttons are centred on the window
 };
 
 TEST_F(QuizScenario, FiveRightAnswersGiveTheKingAndOneTrophy) {
@@ -311,7 +310,6 @@ TEST_F(QuizScenario, EscapeOnTheJokersMapDropsTheQuizAndTheNextStartsFresh) {
 
 TEST_F(QuizScenario, ResultPanelFollowsTheWindowSize) {
   WriteSettings("<Settings><Width>1024</Width><Height>768</Height></Settings>");
-  menuX = 1024 / 2;
   StartQuiz();
   for (int n = 1; n <= 5; ++n) Answer(true);
   // The panel spans (272, 204) to (752, 564); the first line starts at (277, 209).
@@ -436,7 +434,7 @@ class RealQuiz : public QuizScenario {
  protected:
   void StartReal() {
     Start();
-    ClickAt(kButtonX, ButtonY(200));
+    ClickOn(program->MainMenu.Start);
     OpenQuiz();
     ReplaceQuiz({2, 14, 0, 0, 0, 1, 0, 1, 0});
     HoverAt(5, 595);

@@ -23,8 +23,8 @@ namespace {
 
 struct FrameCase {
   const char* screen;
-  int menuButtonTop;  // main-menu button that leads there; 0 stays on the main menu
-  int gamesButtonTop; // then the games-menu button, if any
+  TovButton TMainMenuScreen::*menuButton;    // the main-menu button that leads there, if any
+  TovButton TGamesMenuScreen::*gamesButton;  // then the games-menu button, if any
 };
 
 const std::string kTable = std::string(VELMORA_TEST_SOURCE_DIR) + "/scenario/reference_frames.txt";
@@ -86,8 +86,8 @@ TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
   OverrideTicks([] { return 5000u; });
   Start();
   int buttonX = (width - 156) / 2 + 78;
-  if (c.menuButtonTop) ClickAt(buttonX, ButtonY(c.menuButtonTop));
-  if (c.gamesButtonTop) ClickAt(buttonX, ButtonY(c.gamesButtonTop));
+  if (c.menuButton) ClickOn(program->MainMenu.*c.menuButton);
+  if (c.gamesButton) ClickOn(program->GamesMenu.*c.gamesButton);
   Key(SDLK_f);                          // the footer with rate and version
   HoverAt(buttonX, ButtonY(250));       // one button hovered, its hint shown
   Frames(3);
@@ -107,9 +107,11 @@ std::string CaseName(const ::testing::TestParamInfo<ReferenceFrames::ParamType>&
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, ReferenceFrames,
-    ::testing::Combine(::testing::Values(FrameCase{"main_menu", 0, 0}, FrameCase{"games_menu", 200, 0},
-                                         FrameCase{"trophies", 300, 0}, FrameCase{"settings", 350, 0},
-                                         FrameCase{"coins_game", 200, 350}),
+    ::testing::Combine(::testing::Values(FrameCase{"main_menu", nullptr, nullptr},
+                                         FrameCase{"games_menu", &TMainMenuScreen::Start, nullptr},
+                                         FrameCase{"trophies", &TMainMenuScreen::Trophies, nullptr},
+                                         FrameCase{"settings", &TMainMenuScreen::Settings, nullptr},
+                                         FrameCase{"coins_game", &TMainMenuScreen::Start, &TGamesMenuScreen::Coins}),
                        ::testing::Values("German", "English"), ::testing::Values(800, 1024)),
     CaseName);
 
@@ -126,8 +128,8 @@ class MovingReferenceFrames : public ScenarioTest,
     for (int i = 0; i < count; ++i) Frames(1), clock += 16;
   }
   void ReachRun() {
-    ClickAt(buttonX, ButtonY(200));  // Start
-    ClickAt(buttonX, ButtonY(200));  // Erkunde Dererozi
+    ClickOn(program->MainMenu.Start);
+    ClickOn(program->GamesMenu.Discover);
     ASSERT_EQ(Game(), TActiveGame::JumpAndRun);
     Run(280);
     TestInput::PressKey(SDLK_SPACE);
@@ -138,7 +140,7 @@ class MovingReferenceFrames : public ScenarioTest,
     ASSERT_GT(RunningJumpAndRun().Coins, 0);
   }
   void ReachDetailPicture() {
-    ClickAt(buttonX, ButtonY(250));  // the city map
+    ClickOn(program->MainMenu.Map);
     TMap& map = *CityMapObject();
     for (auto& point : map.MapPoints) {
       const TMapPoint& p = *point;
@@ -152,7 +154,6 @@ class MovingReferenceFrames : public ScenarioTest,
     Frames(2);
   }
   uint32_t clock = 5000;
-  int buttonX = kButtonX;  // the menus' buttons are centred in the window
 };
 
 TEST_P(MovingReferenceFrames, MatchTheRecordedPicture) {
@@ -160,7 +161,6 @@ TEST_P(MovingReferenceFrames, MatchTheRecordedPicture) {
   int height = width == 800 ? 600 : 768;
   WriteSettings(std::string("<Settings><Width>") + std::to_string(width) + "</Width><Height>" +
                 std::to_string(height) + "</Height></Settings>");
-  buttonX = (width - 156) / 2 + 78;
   OverrideTicks([this] { return clock; });
   Start();
   const char* screen = "detail_picture";

@@ -11,7 +11,7 @@ namespace {
 struct ShotCase {
   const char* name;
   const char* language;
-  int menuButtonTop;  // main-menu button that leads there; 0 stays on the main menu
+  TovButton TMainMenuScreen::*menuButton;  // the main-menu button that leads there, if any
 };
 
 void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name << "_" << c.language; }
@@ -23,7 +23,7 @@ TEST_P(Screenshots, ScreenDrawsBackgroundHeaderAndItsWidgets) {
   Profile().Trophies = 3;
   Profile().Points = 420;
   Start();
-  if (GetParam().menuButtonTop) ClickAt(kButtonX, ButtonY(GetParam().menuButtonTop));
+  if (GetParam().menuButton) ClickOn(program->MainMenu.*GetParam().menuButton);
   HoverAt(kButtonX, ButtonY(250));
   Frames(1);
   Screenshot(std::string(GetParam().name) + "_" + GetParam().language);
@@ -33,7 +33,7 @@ TEST_P(Screenshots, ScreenDrawsBackgroundHeaderAndItsWidgets) {
     EXPECT_FALSE(c.r == 255 && c.g == 255 && c.b == 255) << x << "," << y;
   }
   // The menus' box with the points label at the top right: black at alpha 192.
-  if (GetParam().menuButtonTop == 0 || GetParam().menuButtonTop == 200) {
+  if (Screen() == TActiveScreen::MainMenu || Screen() == TActiveScreen::GamesMenu) {
     int dark = 0;
     for (int x = 700; x < 800; ++x) {
       TovColor c = PixelAt(x, 84);
@@ -86,13 +86,13 @@ TEST_F(ScenarioTest, TrophiesScreenDrawsOnePicturePerTrophy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Screenshots,
-                         ::testing::Values(ShotCase{"main_menu", "German", 0},
-                                           ShotCase{"main_menu", "English", 0},
-                                           ShotCase{"games_menu", "German", 200},
-                                           ShotCase{"games_menu", "English", 200},
-                                           ShotCase{"trophies", "German", 300},
-                                           ShotCase{"settings", "German", 350},
-                                           ShotCase{"settings", "English", 350}));
+                         ::testing::Values(ShotCase{"main_menu", "German", nullptr},
+                                           ShotCase{"main_menu", "English", nullptr},
+                                           ShotCase{"games_menu", "German", &TMainMenuScreen::Start},
+                                           ShotCase{"games_menu", "English", &TMainMenuScreen::Start},
+                                           ShotCase{"trophies", "German", &TMainMenuScreen::Trophies},
+                                           ShotCase{"settings", "German", &TMainMenuScreen::Settings},
+                                           ShotCase{"settings", "English", &TMainMenuScreen::Settings}));
 
 }  // namespace
 

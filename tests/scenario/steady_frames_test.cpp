@@ -31,8 +31,8 @@ namespace {
 
 struct SteadyCase {
   const char* name;
-  int menuButtonTop;   // main-menu button that leads there; 0 stays on the main menu
-  int gamesButtonTop;  // then the games-menu button, if any
+  TovButton TMainMenuScreen::*menuButton;    // the main-menu button that leads there, if any
+  TovButton TGamesMenuScreen::*gamesButton;  // then the games-menu button, if any
 };
 
 void PrintTo(const SteadyCase& c, std::ostream* os) { *os << c.name; }
@@ -45,8 +45,8 @@ TEST_P(SteadyFrames, AllocateNothing) {
   // stays what the player already sees.
   OverrideTicks([] { return 5000u; });
   Start();
-  if (GetParam().menuButtonTop) ClickAt(kButtonX, ButtonY(GetParam().menuButtonTop));
-  if (GetParam().gamesButtonTop) ClickAt(kButtonX, ButtonY(GetParam().gamesButtonTop));
+  if (GetParam().menuButton) ClickOn(program->MainMenu.*GetParam().menuButton);
+  if (GetParam().gamesButton) ClickOn(program->GamesMenu.*GetParam().gamesButton);
   Key(SDLK_f);                     // the footer too
   HoverAt(kButtonX, ButtonY(250));  // a button hovered, its hint on the status bar
   Frames(30);  // past the first resting frames, which decode the map and the level
@@ -56,10 +56,13 @@ TEST_P(SteadyFrames, AllocateNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, SteadyFrames,
-                         ::testing::Values(SteadyCase{"main_menu", 0, 0}, SteadyCase{"games_menu", 200, 0},
-                                           SteadyCase{"trophies", 300, 0}, SteadyCase{"settings", 350, 0},
-                                           SteadyCase{"coins_game", 200, 350}, SteadyCase{"city_map", 250, 0},
-                                           SteadyCase{"quiz_question", 200, 250}));
+                         ::testing::Values(SteadyCase{"main_menu", nullptr, nullptr},
+                                           SteadyCase{"games_menu", &TMainMenuScreen::Start, nullptr},
+                                           SteadyCase{"trophies", &TMainMenuScreen::Trophies, nullptr},
+                                           SteadyCase{"settings", &TMainMenuScreen::Settings, nullptr},
+                                           SteadyCase{"coins_game", &TMainMenuScreen::Start, &TGamesMenuScreen::Coins},
+                                           SteadyCase{"city_map", &TMainMenuScreen::Map, nullptr},
+                                           SteadyCase{"quiz_question", &TMainMenuScreen::Start, &TGamesMenuScreen::Quiz}));
 
 // The city map with a marker's info panel open and the filter strip over it.
 TEST_F(ScenarioTest, CityMapWithAnOpenPanelAllocatesNothing) {

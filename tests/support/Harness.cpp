@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "appdata/Resources.h"
 #include "framework/TovLogger.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +147,15 @@ ScratchTree::ScratchTree() {
   fs::create_directories(RootDir + "/resources/images");
   fs::create_directories(RootDir + "/resources/fonts");
   OverrideExecutableDirectory(BinDir());
+}
+
+std::unique_ptr<ScratchTree> ScratchTree::WithGameFont() {
+  std::ifstream in(ExecutableDirectory() + DefaultFontFile(), std::ios::binary);
+  std::ostringstream font;
+  font << in.rdbuf();
+  auto tree = std::make_unique<ScratchTree>();
+  tree->WriteFile("resources/fonts/DejaVuSans.ttf", font.str());
+  return tree;
 }
 
 ScratchTree::~ScratchTree() {

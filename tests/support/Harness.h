@@ -6,6 +6,7 @@
 
 #include <SDL/SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "framework/TAppContainer.h"
@@ -47,6 +48,9 @@ class ScratchTree {
  public:
   ScratchTree();
   ~ScratchTree();
+  // A tree holding a copy of the game's own font (read from the build's tree
+  // before the lookup moves to the new one).
+  static std::unique_ptr<ScratchTree> WithGameFont();
   std::string Root() const { return RootDir; }
   std::string BinDir() const { return RootDir + "/bin/"; }
   std::string DataDir() const { return RootDir + "/resources/data/"; }

@@ -13,15 +13,12 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "appdata/Profile.h"
-#include "appdata/Resources.h"
 #include "framework/TovLogger.h"
 #include "framework/TovSurface.h"
 #include "games/GameContext.h"
@@ -64,13 +61,6 @@ inline void WritePicture(const std::string& path, int w, int h, TovColor fill,
   SDL_FreeSurface(s);
 }
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // A play's context: the display's input, the given clock, and a booking that
 // adds to `profile` and, when given, keeps each result in `results` (the result
 // is never a new best).
@@ -92,9 +82,7 @@ class JumpAndRunTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    const std::string font = ReadBytes(ExecutableDirectory() + DefaultFontFile());
-    tree = std::make_unique<ScratchTree>();
-    tree->WriteFile("resources/fonts/DejaVuSans.ttf", font);
+    tree = ScratchTree::WithGameFont();
     WriteFixturePictures();
     tree->WriteFile("resources/data/level.xml", kLevelXml);
   }

@@ -139,8 +139,8 @@ class TMapLookingGame : public THostedGame {
 }  // namespace
 
 void ScenarioTest::OpenMapLook() {
-  ClickAt(kButtonX, ButtonY(200));
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->MainMenu.Start);
+  ClickOn(program->GamesMenu.Quiz);
   ::Shell().RunningGame.reset(new TMapLookingGame());
   Frames(1);
   ASSERT_EQ(Screen(), TActiveScreen::QuizMap);

@@ -3,51 +3,26 @@
 // finished quiz books its result through the context exactly once, with the
 // rank the retry decides and the "new best" line the booking answers.
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "appdata/Records.h"
-#include "appdata/Resources.h"
 #include "framework/TovKeys.h"
 #include "games/quiz/Quiz.h"
 #include "games/quiz/QuizRank.h"
 #include "support/Harness.h"
+#include "support/QuizFixture.h"
 #include "support/RecordingContext.h"
 
 namespace {
-
-// Question i (1 to 6) has the answers "Antwort i.0" to "Antwort i.3"; the right
-// one is number i % 4.
-std::string Fixture() {
-  std::string xml = "<quiz>\n";
-  for (int i = 1; i <= 6; ++i) {
-    std::string n = std::to_string(i);
-    xml += "<item type=\"Text\" question=\"Frage " + n + "?\" solution=\"Antwort " + n + "." +
-           std::to_string(i % 4) + "\" picturename=\"\">";
-    for (int k = 0; k < 4; ++k) xml += "<answer>Antwort " + n + "." + std::to_string(k) + "</answer>";
-    xml += "</item>\n";
-  }
-  return xml + "</quiz>\n";
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class QuizPlay : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    const std::string font = ReadBytes(ExecutableDirectory() + DefaultFontFile());
-    tree = std::make_unique<ScratchTree>();
-    tree->WriteFile("resources/fonts/DejaVuSans.ttf", font);
-    tree->WriteFile("resources/data/quiz.xml", Fixture());
+    tree = ScratchTree::WithGameFont();
+    tree->WriteFile("resources/data/quiz.xml", SixQuestionQuiz());
   }
   void TearDown() override {
     quiz.reset();
