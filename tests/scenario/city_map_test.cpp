@@ -11,14 +11,13 @@
 
 namespace {
 
-constexpr int kSwitchX = 800 - 145 + 20, kSymbolY = 40;
 constexpr TovVector2i kCentre{400, 300};
 
 class CityMapShell : public ScenarioTest {
  protected:
   void OpenCityMap() {
     Start();
-    ClickAt(kButtonX, ButtonY(250));
+    ClickOn(program->MainMenu.Map);
     ASSERT_EQ(Screen(), TActiveScreen::CityMap);
   }
   TMap& Map() { return *CityMapObject(); }
@@ -75,24 +74,24 @@ TEST_P(FilterRoundTrip, TouristenOffThenTouristOnAcrossBothGroupings) {
   EXPECT_EQ(strip.LeftMapLabel.GetClipRect().x, c.labelX);
   EXPECT_TRUE(ClipIsOn(strip.Sights));
 
-  ClickAt(158 + 52, 8 + 12);  // the sights button
+  ClickOn(FilterStrip().Sights);
   EXPECT_FALSE(ShowSights);
   EXPECT_FALSE(ClipIsOn(strip.Sights)) << "the new state shows in the frame of the click";
   EXPECT_TRUE(SightsShown()) << "the map drew before the strip";
   Frames(1);
   EXPECT_FALSE(SightsShown()) << "hidden from the next frame";
 
-  ClickAt(kSwitchX, kSymbolY);
+  ClickOn(FilterStrip().Switch);
   EXPECT_TRUE(Map().FilterPanel);
   Frames(1);
   EXPECT_FALSE(ClipIsOn(strip.Tourist)) << "the profile button shows the same switch, off";
 
-  ClickAt(285 + 52, 41 + 12);  // the tourist button
+  ClickOn(FilterStrip().Tourist);
   EXPECT_TRUE(ShowSights);
   Frames(1);
   EXPECT_TRUE(SightsShown());
 
-  ClickAt(kSwitchX, kSymbolY);
+  ClickOn(FilterStrip().Switch);
   EXPECT_FALSE(Map().FilterPanel);
   Frames(1);
   EXPECT_TRUE(ClipIsOn(strip.Sights));
@@ -107,20 +106,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, FilterRoundTrip,
 TEST_F(CityMapShell, EachFilterButtonTogglesItsOwnSwitch) {
   struct Case {
     bool profiles;
-    int x, y;  // the button's top-left corner
+    TovButton TFilterStrip::*button;
     bool* shown;
-  } cases[] = {{false, 158, 8, &ShowSights},    {false, 158, 41, &ShowNightlife}, {false, 271, 41, &ShowRestaurants},
-               {false, 271, 8, &ShowShops},     {false, 384, 8, &ShowCulture},    {false, 384, 41, &ShowLeisure},
-               {true, 172, 41, &ShowLeisure},   {true, 172, 8, &ShowCulture},     {true, 285, 8, &ShowShops},
-               {true, 285, 41, &ShowSights},    {true, 420, 8, &ShowRestaurants}, {true, 420, 41, &ShowNightlife}};
+  } cases[] = {{false, &TFilterStrip::Sights, &ShowSights},         {false, &TFilterStrip::Nightlife, &ShowNightlife},
+               {false, &TFilterStrip::Restaurants, &ShowRestaurants}, {false, &TFilterStrip::Shops, &ShowShops},
+               {false, &TFilterStrip::Culture, &ShowCulture},       {false, &TFilterStrip::Leisure, &ShowLeisure},
+               {true, &TFilterStrip::Businessman, &ShowLeisure},    {true, &TFilterStrip::Student, &ShowCulture},
+               {true, &TFilterStrip::Family, &ShowShops},           {true, &TFilterStrip::Tourist, &ShowSights},
+               {true, &TFilterStrip::EatingOut, &ShowRestaurants},  {true, &TFilterStrip::GoingOut, &ShowNightlife}};
   bool* all[] = {&ShowSights, &ShowNightlife, &ShowRestaurants, &ShowShops, &ShowCulture, &ShowLeisure};
   OpenCityMap();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "button at " << c.x << "," << c.y << (c.profiles ? " (profiles)" : ""));
-    if (Map().FilterPanel != c.profiles) ClickAt(kSwitchX, kSymbolY);
-    ClickAt(c.x + 52, c.y + 12);
+    const TovButton& button = FilterStrip().*c.button;
+    SCOPED_TRACE(testing::Message() << "button at " << button.Position.x << "," << button.Position.y
+                                    << (c.profiles ? " (profiles)" : ""));
+    if (Map().FilterPanel != c.profiles) ClickOn(FilterStrip().Switch);
+    ClickOn(button);
     for (bool* flag : all) EXPECT_EQ(*flag, flag != c.shown);
-    ClickAt(c.x + 52, c.y + 12);
+    ClickOn(button);
     for (bool* flag : all) EXPECT_TRUE(*flag);
   }
 }
@@ -129,14 +132,14 @@ TEST_F(CityMapShell, OverAPictureTheStripIsGoneButTheSwitchStillFlips) {
   OpenCityMap();
   OpenPoint(Picture());
   ASSERT_EQ(Map().Mode, TMapMode::PictureView);
-  ClickAt(158 + 52, 8 + 12);
+  ClickOn(FilterStrip().Sights);
   EXPECT_TRUE(ShowSights) << "the hidden button takes no click";
   SDL_Surface* header = Objects().Header.Image;
   Uint8 r, g, b;
   SDL_GetRGB(GetPixel(header, 158 + 52, 8 + 12), header->format, &r, &g, &b);
   TovColor under = PixelAt(158 + 52, 8 + 12);
   EXPECT_EQ(std::make_tuple(under.r, under.g, under.b), std::make_tuple(r, g, b)) << "the plain header shows";
-  ClickAt(kSwitchX, kSymbolY);
+  ClickOn(FilterStrip().Switch);
   EXPECT_TRUE(Map().FilterPanel);
 }
 
@@ -211,11 +214,11 @@ TEST_F(CityMapShell, PlaceAndSwitchesAreKeptBetweenVisitsAndScreens) {
   TestInput::ReleaseKey(SDLK_RIGHT);
   Frames(1);
   EXPECT_EQ(Map().MapImage.Position.x, -40);
-  ClickAt(271 + 52, 8 + 12);  // shops off
+  ClickOn(FilterStrip().Shops);  // shops off
   ASSERT_FALSE(ShowShops);
   Back();
   ASSERT_EQ(Screen(), TActiveScreen::MainMenu);
-  ClickAt(kButtonX, ButtonY(250));
+  ClickOn(program->MainMenu.Map);
   EXPECT_EQ(Map().MapImage.Position.x, -40);
   EXPECT_FALSE(ShowShops);
   EXPECT_FALSE(ClipIsOn(FilterStrip().Shops));
@@ -235,7 +238,7 @@ TEST_F(CityMapShell, MarkersUnderTheFilterStripDoNotOpenWithItsButtons) {
   const int i = Picture();
   const TovVector2i at = Map().MapPoints[i]->Marker.Position;
   Map().MoveBy(MakeVector2i(158 + 52 - at.x, 8 + 12 - at.y));
-  ClickAt(158 + 52, 8 + 12);
+  ClickOn(FilterStrip().Sights);
   EXPECT_FALSE(ShowSights);
   EXPECT_EQ(Map().Mode, TMapMode::MapView);
 }

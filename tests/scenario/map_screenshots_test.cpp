@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/CityMapScreen.h"
+#include "app/FilterStrip.h"
 #include "appdata/Resources.h"
 #include "framework/Pixels.h"
 #include "framework/TovTrueTypeFont.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kSwitchX = 800 - 145 + 20, kSymbolY = 40;
 
 class MapScreenshots : public ScenarioTest {
  protected:
@@ -115,10 +115,10 @@ TEST_F(MapScreenshots, FilterStripInBothGroupingsAndLanguages) {
       App->DestroyWindow(-1);
     }
     OpenCityMap(c.language);
-    if (c.profiles) ClickAt(kSwitchX, kSymbolY);
+    if (c.profiles) ClickOn(FilterStrip().Switch);
     HoverAt(400, 330);
     const uint64_t on = RegionDigest(271, 41, 104, 24);
-    ClickAt(271 + 52, 41 + 12);  // one switch off, to show both states
+    ClickOn(c.profiles ? FilterStrip().Tourist : FilterStrip().Restaurants);  // one switch off: both states
     HoverAt(400, 330);
     EXPECT_NE(RegionDigest(271, 41, 104, 24), on) << c.language << ": the switched button looks the same";
     const std::string name =

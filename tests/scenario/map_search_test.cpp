@@ -31,11 +31,11 @@ class MapSearchShell : public ScenarioTest {
  protected:
   void OpenCityMap() {
     Start();
-    ClickAt((Settings.Width - 156) / 2 + 78, ButtonY(250));
+    ClickOn(program->MainMenu.Map);
     ASSERT_EQ(Screen(), TActiveScreen::CityMap);
   }
   void Escape() { Key(SDLK_ESCAPE); }
-  void ClickSearchSymbol() { ClickAt(Settings.Width - 100 + 20, 40); }
+  void ClickSearchSymbol() { ClickOn(FilterStrip().Search); }
   void OpenSearch() {
     ClickSearchSymbol();
     ASSERT_TRUE(Search().IsOpen());
@@ -64,11 +64,11 @@ class MapSearchShell : public ScenarioTest {
 TEST_F(MapSearchShell, SymbolOpensAndClosesTheFieldInTheStripsPlace) {
   OpenCityMap();
   OpenSearch();
-  ClickAt(158 + 52, 8 + 12);  // where the sights button was
+  ClickOn(FilterStrip().Sights);  // where the sights button was
   EXPECT_TRUE(ShowSights) << "the filter buttons are not there while the field is open";
   ClickSearchSymbol();
   EXPECT_FALSE(Search().IsOpen());
-  ClickAt(158 + 52, 8 + 12);
+  ClickOn(FilterStrip().Sights);
   EXPECT_FALSE(ShowSights) << "the strip is back";
 }
 
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MapSearchShell, ChoosingAHiddenPointSwitchesItsCategoryOn) {
   OpenCityMap();
-  ClickAt(271 + 52, 8 + 12);  // the shops button: shops hidden
+  ClickOn(FilterStrip().Shops);  // shops hidden
   ASSERT_FALSE(ShowShops);
   const int hall = PointNamed("Markthalle");
   Frames(1);

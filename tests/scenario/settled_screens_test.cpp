@@ -92,7 +92,7 @@ class Settled : public ScenarioTest {
   }
   void MapSearchOpen() {
     OpenCityMap();
-    ClickAt(800 - 100 + 20, 40);  // the search symbol
+    ClickOn(FilterStrip().Search);
     TestInput::TypeText("an");
     Frames(2);
     ASSERT_TRUE(FilterStrip().SearchField.IsOpen());

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/JumpAndRunFixture.h"
+#include "appdata/Resources.h"
 #include "games/jumpnrun/LevelFile.h"
+#include "support/JumpAndRunFixture.h"
 
 namespace {
 
