@@ -153,10 +153,12 @@ e2e_find_window() {
 
 e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.25; }
 e2e_click() { xdotool mousemove --window "$E2E_WIN" "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
-e2e_screenshot() { import -display "$DISPLAY" -window root "$E2E_OUT/$1.png"; }
+# PNG at quality 1 (Huffman coding only, no filter search): a screenshot then costs a
+# tenth of the CPU time of ImageMagick's default, and the waits take one every 0.1 s.
+e2e_screenshot() { import -display "$DISPLAY" -window root -quality 1 "$E2E_OUT/$1.png"; }
 # The game window alone, wherever the window manager put it: pixels are window
 # coordinates.
-e2e_window_shot() { import -display "$DISPLAY" -window "$E2E_WIN" "$E2E_OUT/$1.png"; }
+e2e_window_shot() { import -display "$DISPLAY" -window "$E2E_WIN" -quality 1 "$E2E_OUT/$1.png"; }
 
 # e2e_wait_until SECONDS WHAT COMMAND...: runs COMMAND (typically: take a screenshot
 # and compare its pixels) until it succeeds, and fails the test naming WHAT once
