@@ -182,8 +182,8 @@ share_mode() {
 }
 
 visit_game() {                                  # y of the game's button on the games menu
-  click 400 218                                 # Start: the games menu
-  click 400 "$1"
+  click_opens 400 218                           # Start: the games menu
+  click_opens 400 "$1"
   pause
   shot "game-$1"
   back                                          # the games menu
@@ -191,7 +191,7 @@ visit_game() {                                  # y of the game's button on the 
 }
 
 visit_map() {
-  click 400 268                                 # the city map
+  click_opens 400 268                           # the city map
   shot map
   if [ "$1" = 1 ]; then
     click 650 516                               # the cathedral's marker: its detail picture
@@ -231,7 +231,7 @@ visit() {
   elif [[ $routes == *" detail "* ]]; then visit_map 0
   fi
   if [[ $routes == *" trophies "* ]]; then
-    click 400 318
+    click_opens 400 318
     shot trophies
     back
   fi
@@ -263,6 +263,36 @@ click_hovered() {
   pause
 }
 digest() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
+
+# A click that opens a screen, then the wait (at most 20 s) until the window shows
+# something else. The city map and the jump'n'run decode their big pictures in the
+# frame that first shows them: on a loaded machine that frame is long, and clicks
+# and keys sent meanwhile would all reach the next frame at once (two clicks in one
+# frame count as one), so the visit would go astray. The pointer first rests on the
+# button until two pictures of the window in a row agree, so that the button's
+# hover is not taken for the new screen.
+click_opens() {
+  local whole=800x600+0+0 deadline before now
+  xdotool mousemove --window "$E2E_WIN" "$1" "$2" || gone
+  e2e_window_shot open_before
+  before=$(digest open_before "$whole")
+  deadline=$((SECONDS + 5))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.1
+    e2e_window_shot open_before
+    now=$(digest open_before "$whole")
+    [ "$now" != "$before" ] || break
+    before=$now
+  done
+  xdotool click 1 || gone
+  deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.1
+    e2e_window_shot open_after
+    [ "$(digest open_after "$whole")" = "$before" ] || break
+  done
+  pause
+}
 
 # The first frame is drawn (the window is not black any more) before the visit's
 # first click, also when the start-up reads a huge file on a loaded machine.
