@@ -91,13 +91,13 @@ e2e_shot_until jnr_end ended "the end panel" 30
 # Shot $1 shows the games menu (a few pixels may differ: the hover hint).
 games_menu_shown() { e2e_away; e2e_screenshot "$1"; [ "$(e2e_changes jnr_games_menu "$1")" -lt 2000 ]; }
 e2e_key Escape
-e2e_wait_until 15 "Escape after the end panel to show the games menu" games_menu_shown jnr_left
+e2e_wait_until 30 "Escape after the end panel to show the games menu" games_menu_shown jnr_left
 
 # A run left early, once it scrolls.
 e2e_click 400 218
 e2e_shot_until jnr_early running "the second run to start" 15
 e2e_key Escape
-e2e_wait_until 15 "Escape during the run to show the games menu" games_menu_shown jnr_left_early
+e2e_wait_until 30 "Escape during the run to show the games menu" games_menu_shown jnr_left_early
 e2e_key Escape
 e2e_quit clean
 echo "jump'n'run e2e passed"

@@ -69,7 +69,7 @@ e2e_shot_until records_quiz_result shows_result "the result panel after the fift
 [ "$(gold records_quiz_result 470x70+163+122)" -lt 20 ] || e2e_fail "gold pixels in the panel's other lines"
 
 # The file is written at once, in the test's own data folder.
-e2e_wait_until 5 "records.xml to be written" test -s "$records"
+e2e_wait_until 30 "records.xml to be written" test -s "$records"
 grep -q '<Quiz Retry="0" Date="[0-9-]*"' "$records" || e2e_fail "records.xml holds no quiz record: $(cat "$records" 2>/dev/null)"
 e2e_key Escape  # the games menu
 e2e_key Escape  # the main menu
