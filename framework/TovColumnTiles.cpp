@@ -49,8 +49,9 @@ bool TovColumnTiles::Cut(const TovSprite& picture, int32_t columnWidth) {
     SDL_FreeSurface(scratch);
     return false;
   }
-  for (int32_t left = 0; left < image->w; left += columnWidth) {
-    SDL_Surface* column = CopyColumns(image, left, std::min(columnWidth, image->w - left));
+  // 64 bits: a column width near the int limit must not wrap the next column's left edge.
+  for (int64_t left = 0; left < image->w; left += columnWidth) {
+    SDL_Surface* column = CopyColumns(image, int32_t(left), int32_t(std::min<int64_t>(columnWidth, image->w - left)));
     if (!column) break;
     SDL_Rect pixel{0, 0, 1, 1};
     SDL_BlitSurface(column, &pixel, scratch, nullptr);

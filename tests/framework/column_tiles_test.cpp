@@ -90,6 +90,8 @@ TEST_F(ColumnTilesTest, NothingToCutLeavesItEmpty) {
   EXPECT_FALSE(tiles.Cut(none));
   EXPECT_TRUE(tiles.Empty());
   EXPECT_EQ(tiles.Width(), 0);
+  ASSERT_TRUE(tiles.Cut(picture, INT_MAX)) << "one column as wide as the picture";
+  EXPECT_EQ(tiles.Width(), 70);
   EXPECT_FALSE(tiles.Cut(picture, 0));
   SDL_Surface* target = Target();
   tiles.DrawAt({0, 0}, target);  // draws nothing, touches nothing
