@@ -5,7 +5,7 @@ set -euo pipefail
 mode=${1:-run}
 pkgs=(cmake g++ make ninja-build pkg-config
       libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev
-      libpugixml-dev libx11-dev libcairo2-dev libjpeg-dev zlib1g-dev fonts-dejavu-core)
+      libpugixml-dev libx11-dev libcairo2-dev libjpeg-dev zlib1g-dev libpng-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
   pkgs+=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils openbox wmctrl dpkg-dev
          lintian appstream  # the package checked as Debian checks its own

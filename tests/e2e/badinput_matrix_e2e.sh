@@ -161,7 +161,8 @@ route_of() {
     data/coin.png|data/coins.png) echo coins ;;
     data/bild_dom.png) echo map ;;
     data/bild_*.png) echo detail ;;
-    images/panorama.jpg|data/map.xml|data/marker_*.png|images/stadtplan.png) echo map ;;
+    data/marker_*.png) echo markers ;;
+    images/panorama.jpg|data/map.xml|images/stadtplan.png) echo map ;;
     images/arrows.png|images/mapeffect.png|images/button_s.png|images/switch.png|images/search.png) echo map ;;
     images/pokal.png) echo trophies ;;
     *) echo start ;;
@@ -176,7 +177,8 @@ route_of() {
 share_mode() {
   case $1 in
     images/button.png|images/back.png|data/settings.xml) echo alone ;;
-    data/*.xml|data/level.png|images/stadtplan.png|images/search.png|data/marker_*.png) echo exclusive ;;
+    data/*.xml|data/level.png|images/stadtplan.png|images/search.png) echo exclusive ;;
+    data/marker_*.png) echo peer ;;
     *) echo shared ;;
   esac
 }
@@ -227,7 +229,7 @@ visit() {
   [[ $routes != *" quiz "* ]] || visit_game 268
   [[ $routes != *" memory "* ]] || visit_game 318
   [[ $routes != *" coins "* ]] || visit_game 368       # Münzsammler
-  if [[ $routes == *" map "* ]]; then visit_map 1
+  if [[ $routes == *" map "* || $routes == *" markers "* ]]; then visit_map 1
   elif [[ $routes == *" detail "* ]]; then visit_map 0
   fi
   if [[ $routes == *" trophies "* ]]; then
@@ -250,19 +252,20 @@ visit() {
 # Reading a 10 MB settings file took half a minute on a loaded machine. Without
 # the buttons' picture nothing lights up, and the click goes at once.
 click_hovered() {
-  local deadline=$((SECONDS + 90)) area="156x36+$(($1 - 78))+$(($2 - 18))"
+  local deadline=$((SECONDS + 90)) area="156x36+$(($1 - 78))+$(($2 - 18))" before
   [ "$BUTTONS_DAMAGED" = 0 ] || deadline=0
-  e2e_window_shot hover_before
+  before=$(look hover_before "$area")
   xdotool mousemove --window "$E2E_WIN" "$1" "$2" || gone
   while [ "$SECONDS" -lt "$deadline" ]; do
-    e2e_window_shot hover_after
-    [ "$(digest hover_before "$area")" = "$(digest hover_after "$area")" ] || break
+    [ "$(look hover_after "$area")" = "$before" ] || break
     sleep 0.1
   done
   xdotool click 1 || gone
   pause
 }
-digest() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
+# look SHOT GEOMETRY: a picture of the window now, kept as SHOT; prints the
+# fingerprint of GEOMETRY in it.
+look() { e2e_shot look "$E2E_WIN" "$E2E_OUT/$1.png" "$2"; }
 
 # A click that opens a screen, then the wait (at most 20 s) until the window shows
 # something else. The city map and the jump'n'run decode their big pictures in the
@@ -274,13 +277,11 @@ digest() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
 click_opens() {
   local whole=800x600+0+0 deadline before now
   xdotool mousemove --window "$E2E_WIN" "$1" "$2" || gone
-  e2e_window_shot open_before
-  before=$(digest open_before "$whole")
+  before=$(look open_before "$whole")
   deadline=$((SECONDS + 5))
   while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
-    e2e_window_shot open_before
-    now=$(digest open_before "$whole")
+    now=$(look open_before "$whole")
     [ "$now" != "$before" ] || break
     before=$now
   done
@@ -288,8 +289,7 @@ click_opens() {
   deadline=$((SECONDS + 20))
   while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
-    e2e_window_shot open_after
-    [ "$(digest open_after "$whole")" = "$before" ] || break
+    [ "$(look open_after "$whole")" = "$before" ] || break
   done
   pause
 }
@@ -298,7 +298,7 @@ click_opens() {
 # first click, also when the start-up reads a huge file on a loaded machine.
 drawn() {
   e2e_window_shot first
-  [ "$(convert "$E2E_OUT/first.png" -colorspace Gray -format '%[fx:int(1000*mean)]' info:)" -gt 20 ]
+  [ "$(e2e_mean first)" -gt 20 ]
 }
 
 # Whether the game ends within 3 s.
@@ -419,15 +419,17 @@ case_list() {
 # file of the route of an "exclusive" one (the map and the detail pictures count
 # as one route there). Each damaged file's own log line tells it apart.
 pack_starts() {
-  awk -v per_start="${MATRIX_PER_START:-8}" '
-    function cap(route) { return route == "start" || route == "detail" ? 4 : 3 }
+  awk -v per_start="${MATRIX_PER_START:-9}" '
+    function cap(route) { return route == "markers" ? 8 : route == "detail" ? 7 : route == "start" ? 4 : 3 }
     {
       rel = $1; route = $3; mode = $4
-      group = route == "detail" ? "map" : route
+      group = route == "detail" || route == "markers" ? "map" : route
       if (mode == "alone") { line[++n] = rel " " $2; next }
       for (i = 1; i <= m; i++) {
         if (size[i] >= per_start || has[i, rel] || blocked[i, group]) continue
         if (mode == "exclusive" && taken[i, group]) continue
+        if (mode == "peer" && taken[i, group] && !peers[i, group]) continue
+        if (mode != "peer" && peers[i, group]) continue
         if (used[i, route] >= cap(route)) continue
         break
       }
@@ -435,6 +437,7 @@ pack_starts() {
       text[i] = text[i] (size[i] ? "|" : "") rel " " $2
       size[i]++; used[i, route]++; taken[i, group] = 1; has[i, rel] = 1
       if (mode == "exclusive") blocked[i, group] = 1
+      if (mode == "peer") peers[i, group] = 1
     }
     END {
       for (i = 1; i <= n; i++) print line[i]

@@ -29,7 +29,7 @@ e2e_wait_until 20 "the mascot to follow the pointer" followed
 # Paused, the picture holds still (coins, clock and mascot): three shots half a
 # second apart are alike, once the pause has shown (two shots in a row alike).
 e2e_key p
-same() { cmp -s <(convert "$E2E_OUT/$1.png" rgb:-) <(convert "$E2E_OUT/$2.png" rgb:-); }
+same() { [ "$(e2e_changes "$1" "$2")" = 0 ]; }
 e2e_screenshot coins_paused_a
 settled() { sleep 0.2; e2e_screenshot coins_paused_b; same coins_paused_a coins_paused_b || { mv "$E2E_OUT/coins_paused_b.png" "$E2E_OUT/coins_paused_a.png"; false; }; }
 e2e_wait_until 30 "the round to pause" settled

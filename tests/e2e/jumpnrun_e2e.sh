@@ -21,10 +21,7 @@ grep -c '<object' "$data/level.xml" | grep -qx 3 || e2e_fail "the fixture level 
 # The top row of the figure in a screenshot, or "none": its dark-brown outline
 # colour is the figure's alone in the level.
 figure_top() {
-  local box
-  box=$(convert "$E2E_OUT/$1.png" -crop 800x520+0+80 +repage -fill black +opaque '#43231F' \
-    -fill white -opaque '#43231F' -format '%@' info: 2>/dev/null)
-  case $box in 0x0*) echo none ;; *) echo $((${box##*+} + 80)) ;; esac
+  e2e_shot top "$E2E_OUT/$1.png" 800x520+0+80 67,35,31
 }
 # Takes screenshot $1 until the figure's top row satisfies the test "$2" (an
 # arithmetic test on $top); a few seconds at most.

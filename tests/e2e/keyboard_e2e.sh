@@ -12,7 +12,7 @@ button_pixel() { e2e_pixel kb_now 340 $(($1 + 18)); }
 # The ochre band of memory's frame left of the card in column c, row 0.
 frame_pixel() { e2e_pixel kb_now $((14 + 100 * $1)) 140; }
 ochre="224,164,88"
-card_print() { convert "$E2E_OUT/kb_now.png" -crop "60x60+$((30 + 100 * $1))+$((110 + 100 * $2))" +repage -format '%#' info:; }
+card_print() { e2e_region kb_now "60x60+$((30 + 100 * $1))+$((110 + 100 * $2))"; }
 
 # One key at a time, each followed by a wait for its effect: two presses of one
 # key between two frames count once, as for a player no faster than a frame.

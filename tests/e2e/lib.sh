@@ -24,8 +24,8 @@ e2e_install() {
   ln -s "$(cd "$built_res/images" && pwd)" "$E2E_INSTALL/resources/images"
   ln -s "$(cd "$built_res/fonts" && pwd)" "$E2E_INSTALL/resources/fonts"
   cp "$built_res"/velmora.xpm "$E2E_INSTALL/resources/" 2>/dev/null || true
-  find "$built_res/data" -maxdepth 1 -type f ! -name settings.xml -exec cp {} "$E2E_INSTALL/resources/data/" \;
-  [ -d "$built_res/data" ] && find "$built_res/data" -mindepth 1 -maxdepth 1 -type d -exec cp -r {} "$E2E_INSTALL/resources/data/" \;
+  find "$built_res/data" -maxdepth 1 -type f ! -name settings.xml -exec cp -t "$E2E_INSTALL/resources/data/" {} +
+  [ -d "$built_res/data" ] && find "$built_res/data" -mindepth 1 -maxdepth 1 -type d -exec cp -r -t "$E2E_INSTALL/resources/data/" {} +
   E2E_BIN="$E2E_INSTALL/bin/velmora"
   E2E_SETTINGS="$E2E_INSTALL/resources/data/settings.xml"
 }
@@ -153,12 +153,16 @@ e2e_find_window() {
 
 e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.25; }
 e2e_click() { xdotool mousemove --window "$E2E_WIN" "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
-# PNG at quality 1 (Huffman coding only, no filter search): a screenshot then costs a
-# tenth of the CPU time of ImageMagick's default, and the waits take one every 0.1 s.
-e2e_screenshot() { import -display "$DISPLAY" -window root -quality 1 "$E2E_OUT/$1.png"; }
+# Screenshots and pixel reads go through bin/e2e_shot (tests/e2e/shot): one small
+# process a read, a tenth of what ImageMagick's import and convert cost, as the
+# waits look at the screen up to ten times a second.
+E2E_SHOT="$(dirname "$E2E_BUILT")/e2e_shot"
+[ -x "$E2E_SHOT" ] || e2e_fail "$E2E_SHOT is not built"
+e2e_shot() { "$E2E_SHOT" "$@"; }
+e2e_screenshot() { e2e_shot grab root "$E2E_OUT/$1.png"; }
 # The game window alone, wherever the window manager put it: pixels are window
 # coordinates.
-e2e_window_shot() { import -display "$DISPLAY" -window "$E2E_WIN" -quality 1 "$E2E_OUT/$1.png"; }
+e2e_window_shot() { e2e_shot grab "$E2E_WIN" "$E2E_OUT/$1.png"; }
 
 # e2e_wait_until SECONDS WHAT COMMAND...: runs COMMAND (typically: take a screenshot
 # and compare its pixels) until it succeeds, and fails the test naming WHAT once
@@ -184,13 +188,14 @@ e2e_shot_until() {
 }
 e2e_shot_holds() { e2e_screenshot "$1"; $2 "$1"; }
 
-# Reading screenshots: SHOT names a screenshot in $E2E_OUT, GEOMETRY is a crop WxH+X+Y.
+# Reading screenshots: SHOT names a screenshot in $E2E_OUT, GEOMETRY is a crop WxH+X+Y
+# (without it, the whole picture).
 # A fingerprint of the pixels in GEOMETRY: equal pictures, equal fingerprints.
-e2e_region() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -format '%#' info:; }
+e2e_region() { e2e_shot region "$E2E_OUT/$1.png" ${2:+"$2"}; }
 # The mean grey in GEOMETRY, from 0 (black) to 1000 (white).
-e2e_mean() { convert "$E2E_OUT/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:int(1000*mean)]' info:; }
+e2e_mean() { e2e_shot mean "$E2E_OUT/$1.png" ${2:+"$2"}; }
 # How many pixels differ between two screenshots.
-e2e_changes() { compare -metric AE "$E2E_OUT/$1.png" "$E2E_OUT/$2.png" null: 2>&1 || true; }
+e2e_changes() { e2e_shot changes "$E2E_OUT/$1.png" "$E2E_OUT/$2.png"; }
 # e2e_panel_over SHOT BEFORE: a result panel (480 x 360 in the middle of the
 # window, dark and half see-through) shows on SHOT over what BEFORE showed there:
 # the place is at most 6/10 as light as before.
@@ -205,7 +210,7 @@ e2e_away() { xdotool mousemove --window "$E2E_WIN" "${1:-790}" "${2:-590}"; }
 # The back button at the top right, a red disc on every screen but the main menu,
 # where the header's dark skyline shows: the place's mean red tells them apart.
 e2e_back_button_shown() {
-  [ "$(convert "$E2E_OUT/$1.png" -crop 40x40+745+20 +repage -format '%[fx:int(255*mean.r)]' info:)" -gt 100 ]
+  [ "$(e2e_shot red "$E2E_OUT/$1.png" 40x40+745+20)" -gt 100 ]
 }
 # A menu is drawn once its first button (Start on the main menu) is light.
 e2e_menu_drawn() { [ "$(e2e_mean "$1" 100x20+350+208)" -gt 500 ]; }
@@ -234,10 +239,7 @@ E2E_SLOT_X=(210 585 210 585)
 E2E_SLOT_Y=(386 386 461 461)
 e2e_caption_geometry() { echo "270x24+$((E2E_SLOT_X[$1] - 135))+$((E2E_SLOT_Y[$1] - 12))"; }
 # Dark caption pixels of answer button SLOT in SHOT: e2e_ink SHOT SLOT.
-e2e_ink() {
-  convert "$E2E_OUT/$1.png" -crop "$(e2e_caption_geometry "$2")" +repage -colorspace Gray -threshold 30% \
-    -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
-}
+e2e_ink() { e2e_shot ink "$E2E_OUT/$1.png" "$(e2e_caption_geometry "$2")"; }
 # Prints the button with the most caption ink in SHOT; fails, printing nothing,
 # unless it has at least twice the ink of every other one.
 e2e_right_slot() {
@@ -253,9 +255,7 @@ e2e_right_slot() {
 e2e_click_slot() { e2e_click "${E2E_SLOT_X[$1]}" "${E2E_SLOT_Y[$1]}"; }
 
 # Colour "r,g,b" of one pixel of a saved screenshot.
-e2e_pixel() {
-  convert "$E2E_OUT/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
+e2e_pixel() { e2e_shot pixel "$E2E_OUT/$1.png" "$2" "$3"; }
 
 # Escape on the main menu ends the game: exit status 0 and the log's last line
 # "End log". e2e_quit clean: no Error line in the log either.

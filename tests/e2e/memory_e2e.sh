@@ -43,18 +43,26 @@ board_up() {
   e2e_wait_until 20 "card 0 lit under the pointer" shows_lit_back
 }
 # Holds once CARD shows a face, neither back, lit or not (nor the empty place of
-# a solved pair, which is never turned), and keeps it in FACE. A click while two
-# cards are still open is not taken: until the face shows, the card is clicked
-# again (a turned card takes no click, so a second click changes nothing).
+# a solved pair, which is never turned), and keeps it in FACE. The face counts once
+# two screenshots in a row show it alike: one taken while the window is being
+# drawn may show part of the last frame. A click while two cards are still open is
+# not taken: until a face shows, the card is clicked again (a turned card takes no
+# click, so a second click changes nothing).
 face_shown() {
   e2e_screenshot memory_look
   FACE=$(face memory_look "$1")
-  [ "$FACE" != "$BACK" ] && [ "$FACE" != "$HOVER_BACK" ] && return 0
+  if [ "$FACE" != "$BACK" ] && [ "$FACE" != "$HOVER_BACK" ]; then
+    [ "$FACE" = "$LAST_FACE" ] && return 0
+    LAST_FACE=$FACE
+    return 1
+  fi
+  LAST_FACE=""
   turn "$1"
   return 1
 }
 # Turns card $1 once the last turn's cards are closed and reads its face into FACE.
 turn_and_read() {
+  LAST_FACE=""
   turn "$1"
   e2e_wait_until 20 "card $1 face up" face_shown "$1"
 }

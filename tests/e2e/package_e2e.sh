@@ -136,7 +136,7 @@ if unshare -rm sh -c "$installed && test -x /usr/games/velmora" "$usr" 2>/dev/nu
   # The settings button's caption tells the language ("Einstellungen", "Settings");
   # the pointer rests where no widget is, so the keyboard's focus, which starts on
   # the first button, is all that may light up.
-  settings_caption() { convert "$E2E_OUT/$1.png" -crop 160x30+320+353 +repage -format '%#' info:; }
+  settings_caption() { e2e_region "$1" 160x30+320+353; }
   pointer_aside() { xdotool mousemove --window "$E2E_WIN" 700 520; }
   # A caption is drawn once its box holds more than a few colours.
   menu_drawn() { e2e_screenshot "$1" &&
