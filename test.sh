@@ -5,7 +5,8 @@ root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/deps.sh" test
 "$root/scripts/build.sh"
 cd "$root/build"
-# As many tests at once as cores: twice as many ran faster on a quiet machine, but beside
-# other work the end-to-end tests then starved one another (memory_e2e misread a card,
-# coins_e2e's Escape took over 15 s).
-ctest --output-on-failure -j"$(nproc)" "$@"
+# Half as many tests again as cores: the end-to-end tests spend part of their time
+# waiting for the game's frames, so one more test keeps the cores busy (two at a time
+# on two cores left a third of the CPU idle). Twice as many as cores starved the
+# end-to-end tests beside other work.
+ctest --output-on-failure -j"$(( $(nproc) * 3 / 2 ))" "$@"

@@ -4,6 +4,8 @@
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -59,28 +61,43 @@ bool TShot::Grab(const std::string& window) {
   XWindowAttributes attributes;
   if (!id || !XGetWindowAttributes(display.get(), id, &attributes) || XErrors)
     return Err = "no window " + window, false;
-  XImage* image = XGetImage(display.get(), id, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-  if (!image || XErrors) return Err = "window " + window + " cannot be read (not mapped?)", false;
-  W = image->width;
-  H = image->height;
+  W = attributes.width;
+  H = attributes.height;
   Rgb.resize(static_cast<size_t>(W) * H * 3);
-  uint8_t* out = Rgb.data();
-  const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
-                     image->green_mask == 0xff00 && image->blue_mask == 0xff;
-  for (int y = 0; y < H; ++y) {
-    const uint8_t* row = reinterpret_cast<const uint8_t*>(image->data) + static_cast<size_t>(y) * image->bytes_per_line;
+  // In strips of kStripRows, each read into a buffer that the heap hands out again
+  // for the next one: one reply of the whole window would land in a fresh mapping,
+  // faulted in page by page.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  for (int top = 0; top < H; top += kStripRows) {
+    int rows = H - top < kStripRows ? H - top : kStripRows;
+    XImage* strip = XGetImage(display.get(), id, 0, top, W, rows, AllPlanes, ZPixmap);
+    if (!strip || XErrors) {
+      if (strip) XDestroyImage(strip);
+      return Err = "window " + window + " cannot be read (not mapped?)", false;
+    }
+    StoreStrip(*strip, top);
+    XDestroyImage(strip);
+  }
+  return true;
+}
+
+void TShot::StoreStrip(struct _XImage& strip, int top) {
+  const bool plain = strip.bits_per_pixel == 32 && strip.byte_order == LSBFirst && strip.red_mask == 0xff0000 &&
+                     strip.green_mask == 0xff00 && strip.blue_mask == 0xff;
+  for (int y = 0; y < strip.height; ++y) {
+    const uint8_t* row = reinterpret_cast<const uint8_t*>(strip.data) + static_cast<size_t>(y) * strip.bytes_per_line;
+    uint8_t* out = &Rgb[(static_cast<size_t>(top + y) * W) * 3];
     for (int x = 0; x < W; ++x, out += 3) {
       if (plain) {
         out[0] = row[4 * x + 2], out[1] = row[4 * x + 1], out[2] = row[4 * x];
         continue;
       }
-      unsigned long pixel = XGetPixel(image, x, y);
-      out[0] = Channel(pixel, image->red_mask), out[1] = Channel(pixel, image->green_mask);
-      out[2] = Channel(pixel, image->blue_mask);
+      unsigned long pixel = XGetPixel(&strip, x, y);
+      out[0] = Channel(pixel, strip.red_mask), out[1] = Channel(pixel, strip.green_mask);
+      out[2] = Channel(pixel, strip.blue_mask);
     }
   }
-  XDestroyImage(image);
-  return true;
 }
 
 bool TShot::Load(const std::string& path) {
@@ -88,7 +105,7 @@ bool TShot::Load(const std::string& path) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return Err = path + ": " + image.message, false;
   image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  std::vector<uint8_t, TLargePages<uint8_t>> pixels(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
     png_image_free(&image);
     return Err = path + ": " + image.message, false;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "LargePages.h"
+
 // A rectangle of a picture, as ImageMagick writes it: WxH+X+Y.
 struct TShotArea {
   int X = 0, Y = 0, W = 0, H = 0;
@@ -53,8 +55,10 @@ class TShot {
   const uint8_t* At(int x, int y) const { return &Rgb[(static_cast<size_t>(y) * W + x) * 3]; }
   int Grey(const uint8_t* p) const;
   bool WritePng(FILE* file) const;
+  void StoreStrip(struct _XImage& strip, int top);
+  static constexpr int kStripRows = 32;
 
   int W = 0, H = 0;
-  std::vector<uint8_t> Rgb;
+  std::vector<uint8_t, TLargePages<uint8_t>> Rgb;
   std::string Err;
 };
