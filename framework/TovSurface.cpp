@@ -241,7 +241,13 @@ void TovSurface::PumpEvents() {
   std::fill(std::begin(ModReleased), std::end(ModReleased), false);
   std::fill(std::begin(MouseReleased), std::end(MouseReleased), false);
   TypedCount = 0;
-  while (SDL_PollEvent(&Event)) {
+  // A release of a pointer button ends the frame's events: what follows it (the
+  // pointer moving on, a second click) waits for the next frame. A frame that took
+  // long (a big picture decoded, a loaded machine) would otherwise see a click and
+  // the pointer leaving together, and judge the click where the pointer went; two
+  // clicks would count as one.
+  bool released = false;
+  while (!released && SDL_PollEvent(&Event)) {
     ++InputEvents;
     switch (Event.type) {
       case SDL_KEYDOWN:
@@ -249,14 +255,19 @@ void TovSurface::PumpEvents() {
         RecordTyped(Event.key.keysym.unicode);
         break;
       case SDL_KEYUP: RecordKey(Event.key.keysym, false); break;
-      case SDL_MOUSEMOTION: {
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        Cursor = MakeVector2i(x, y);
+      // Where the event happened, not where the pointer is now: SDL's own state is
+      // already that of the last queued event.
+      case SDL_MOUSEMOTION: Cursor = MakeVector2i(Event.motion.x, Event.motion.y); break;
+      case SDL_MOUSEBUTTONDOWN:
+        Cursor = MakeVector2i(Event.button.x, Event.button.y);
+        RecordButton(Event.button.button, true);
         break;
-      }
-      case SDL_MOUSEBUTTONDOWN: RecordButton(Event.button.button, true); break;
-      case SDL_MOUSEBUTTONUP: RecordButton(Event.button.button, false); break;
+      case SDL_MOUSEBUTTONUP:
+        Cursor = MakeVector2i(Event.button.x, Event.button.y);
+        RecordButton(Event.button.button, false);
+        // The wheel's steps (buttons 4 and 5) all count in one frame.
+        released = Event.button.button <= SDL_BUTTON_RIGHT;
+        break;
       case SDL_QUIT:
         if (Screen && OnQuitRequest) OnQuitRequest();
         break;

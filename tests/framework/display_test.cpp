@@ -82,6 +82,40 @@ TEST_F(InputRecord, ClickIsLeftReleaseVisibleOneFrameAtTheLastMotionPosition) {
   EXPECT_FALSE(InputHelper->Mouse->LeftReleased());
 }
 
+// A long frame (a picture decoded, a loaded machine) finds several clicks and the
+// pointer's moves queued at once: each click counts in a frame of its own, where it
+// was made.
+TEST_F(InputRecord, EachClickOfALongFrameCountsInItsOwnFrameWhereItWasMade) {
+  MoveMouse(120, 80);
+  PressButton(SDL_BUTTON_LEFT);
+  ReleaseButton(SDL_BUTTON_LEFT);
+  MoveMouse(700, 500);
+  PressButton(SDL_BUTTON_LEFT);
+  ReleaseButton(SDL_BUTTON_LEFT);
+  MoveMouse(790, 590);
+  const int expected[][2] = {{120, 80}, {700, 500}};
+  for (const auto& at : expected) {
+    display->Flip();
+    EXPECT_TRUE(InputHelper->Mouse->LeftReleased()) << "the click at " << at[0] << "," << at[1];
+    EXPECT_EQ(display->Cursor.x, at[0]);
+    EXPECT_EQ(display->Cursor.y, at[1]);
+  }
+  display->Flip();
+  EXPECT_FALSE(InputHelper->Mouse->LeftReleased());
+  EXPECT_EQ(display->Cursor.x, 790) << "the pointer's last move";
+}
+
+TEST_F(InputRecord, WheelStepsAllCountInOneFrame) {
+  for (int step = 0; step < 3; ++step) {
+    PressButton(SDL_BUTTON_WHEELDOWN);
+    ReleaseButton(SDL_BUTTON_WHEELDOWN);
+  }
+  MoveMouse(300, 200);
+  display->Flip();
+  EXPECT_TRUE(display->MouseReleased[SDL_BUTTON_WHEELDOWN]);
+  EXPECT_EQ(display->Cursor.x, 300);
+}
+
 TEST_F(InputRecord, RightReleaseIsNeverAClickAndOddButtonsAreIgnored) {
   PressButton(SDL_BUTTON_RIGHT);
   ReleaseButton(SDL_BUTTON_RIGHT);
