@@ -154,7 +154,7 @@ e2e_find_window() {
 e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.25; }
 e2e_click() { xdotool mousemove --window "$E2E_WIN" "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.3; }
 # Screenshots and pixel reads go through bin/e2e_shot (tests/e2e/shot): one small
-# process a read, a tenth of what ImageMagick's import and convert cost, as the
+# process a read, a third to a half of what ImageMagick's import and convert cost, as the
 # waits look at the screen up to ten times a second.
 E2E_SHOT="$(dirname "$E2E_BUILT")/e2e_shot"
 [ -x "$E2E_SHOT" ] || e2e_fail "$E2E_SHOT is not built"

@@ -123,7 +123,9 @@ bool TShot::Save(const std::string& path) const {
   if (!file) return false;
   bool ok = WritePng(file);
   ok = std::fclose(file) == 0 && ok;
-  return ok && std::rename(partial.c_str(), path.c_str()) == 0;
+  if (ok && std::rename(partial.c_str(), path.c_str()) == 0) return true;
+  std::remove(partial.c_str());
+  return false;
 }
 
 bool TShot::WritePng(FILE* file) const {
@@ -178,14 +180,17 @@ std::string TShot::Fingerprint(const TShotArea& area) const {
   return text;
 }
 
-int TShot::Grey(const uint8_t* p) const { return (2126 * p[0] + 7152 * p[1] + 722 * p[2]) / 10000; }
+// Rec. 709 luma in ten-thousandths of a channel step: sums of it keep their precision.
+int TShot::Luma(const uint8_t* p) const { return 2126 * p[0] + 7152 * p[1] + 722 * p[2]; }
+
+int TShot::Grey(const uint8_t* p) const { return Luma(p) / 10000; }
 
 int TShot::MeanGrey(const TShotArea& area) const {
   TShotArea c = Clip(area);
   if (c.W <= 0 || c.H <= 0) return 0;
   long long sum = 0;
   for (int y = c.Y; y < c.Y + c.H; ++y)
-    for (int x = c.X; x < c.X + c.W; ++x) sum += 2126 * At(x, y)[0] + 7152 * At(x, y)[1] + 722 * At(x, y)[2];
+    for (int x = c.X; x < c.X + c.W; ++x) sum += Luma(At(x, y));
   return static_cast<int>(sum * 1000 / (255LL * 10000 * c.W * c.H));
 }
 

@@ -1,7 +1,7 @@
 // An RGB picture for the end-to-end tests: grabbed from an X window, kept as a PNG
 // file, and read by region (fingerprint, mean grey, dark pixels, single pixels).
-// One small process does what ImageMagick's import and convert did, at a tenth of
-// their cost, so the tests' waits can look at the screen often on a busy machine.
+// One small process does what ImageMagick's import and convert did, at a third to a
+// half of their cost, so the tests' waits can look at the screen often on a busy machine.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,7 @@ class TShot {
 
  private:
   const uint8_t* At(int x, int y) const { return &Rgb[(static_cast<size_t>(y) * W + x) * 3]; }
+  int Luma(const uint8_t* p) const;
   int Grey(const uint8_t* p) const;
   bool WritePng(FILE* file) const;
   void StoreStrip(struct _XImage& strip, int top);
