@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRounds = 200;
+constexpr int kRecordRounds = 200;
 
 struct TSnapshot {
   int32_t Memory = 0, Coins = 0;
@@ -64,7 +64,7 @@ TEST_F(RecordsKill, AKilledSaveLeavesTheOldOrTheNewRecords) {
   old = Snapshot(store);
 
   int oldKept = 0, newKept = 0, halfKept = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < kRecordRounds; ++round) {
     const long delay = std::uniform_int_distribution<long>(0, longest + longest / 4)(random);
     ASSERT_NO_FATAL_FAILURE(KillSaveAfter(delay, [&] { BookBetter(store, old); }));
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRounds = 240;
+constexpr int kSaveRounds = 240;
 
 bool Same(const TSettings& a, const TSettings& b) {
   return a.Width == b.Width && a.Height == b.Height && a.Bits == b.Bits &&
@@ -83,7 +83,7 @@ TEST_F(SettingsKill, AKilledSaveLeavesTheOldOrTheNewValues) {
   for (int i = 0; i < 5; ++i) longest = std::max(longest, SaveDuration());
 
   int oldKept = 0, newKept = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < kSaveRounds; ++round) {
     const TSettings next = Other(old, random);
     // Up to a little past the longest save, so kills land before, during and after.
     const long delay = std::uniform_int_distribution<long>(0, longest + longest / 4)(random);

@@ -15,15 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Entries of the folder whose names start with the file's name and ".tmp".
-int Leftovers(const std::string& folder, const std::string& name) {
-  int count = 0;
-  std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(folder, ignored))
-    if (entry.path().filename().string().rfind(name + ".tmp", 0) == 0) ++count;
-  return count;
-}
-
 TEST(AtomicFile, TwoProcessesSavingTheSameFileLoseNoSave) {
   ScratchTree tree;
   const std::string path = tree.DataDir() + "shared.xml";
@@ -45,7 +36,7 @@ TEST(AtomicFile, TwoProcessesSavingTheSameFileLoseNoSave) {
   }
   const std::string bytes = tree.ReadFile("resources/data/shared.xml");
   EXPECT_TRUE(bytes == payloads[0] || bytes == payloads[1]) << "size " << bytes.size();
-  EXPECT_EQ(Leftovers(tree.DataDir(), "shared.xml"), 0);
+  EXPECT_EQ(LeftoverTemporaries(tree.DataDir(), "shared.xml"), 0);
 }
 
 TEST(AtomicFile, FailuresNameTheStepAndTheTrueCause) {
@@ -68,7 +59,7 @@ TEST(AtomicFile, FailuresNameTheStepAndTheTrueCause) {
     EXPECT_NE(failure.find(c.expected), std::string::npos) << c.what << ": " << failure;
   }
   EXPECT_EQ(tree.ReadFile("taken/file.xml/inside"), "kept");
-  EXPECT_EQ(Leftovers(tree.Root() + "/taken", "file.xml"), 0);
+  EXPECT_EQ(LeftoverTemporaries(tree.Root() + "/taken", "file.xml"), 0);
 }
 
 TEST(AtomicFile, ReplacedFileKeepsItsPermissionsAndNewOneFollowsTheUmask) {

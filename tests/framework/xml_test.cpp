@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 
 #include "framework/TovXmlDocument.h"
 #include "support/Harness.h"
@@ -162,14 +161,6 @@ TEST_F(Xml, WrittenDocumentHasDeclarationAndRoundTrips) {
   EXPECT_EQ(in.Root().Child("Name").FirstChildText(), "M\xFCnzsammler");
 }
 
-// Entries of the folder whose names start with the file's name and ".tmp-".
-int Leftovers(const std::string& folder, const std::string& name) {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().rfind(name + ".tmp-", 0) == 0) ++count;
-  return count;
-}
-
 // Saves 4 KB where the disk fills after 100 bytes; true when the save reports
 // the failure with a reason.
 bool SaveOnAFullDisk(const std::string& path) {
@@ -190,7 +181,7 @@ TEST_F(Xml, WriteCutShortByAFullDiskIsNeverRenamedOverTheGoodFile) {
   std::string path = tree.DataDir() + "keep.xml";
   EXPECT_EXIT(_exit(SaveOnAFullDisk(path) ? 0 : 1), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(tree.ReadFile("resources/data/keep.xml"), "<old/>");
-  EXPECT_EQ(Leftovers(tree.DataDir(), "keep.xml"), 0);
+  EXPECT_EQ(LeftoverTemporaries(tree.DataDir(), "keep.xml"), 0);
 }
 
 TEST_F(Xml, FailedRenameLeavesNoTemporaryFile) {
@@ -203,7 +194,7 @@ TEST_F(Xml, FailedRenameLeavesNoTemporaryFile) {
   std::string failure;
   EXPECT_FALSE(out.SaveFile(path, &failure));
   EXPECT_FALSE(failure.empty());
-  EXPECT_EQ(Leftovers(tree.DataDir(), "keep.xml"), 0);
+  EXPECT_EQ(LeftoverTemporaries(tree.DataDir(), "keep.xml"), 0);
   EXPECT_EQ(tree.ReadFile("resources/data/keep.xml/inside"), "x");
 }
 

@@ -20,16 +20,9 @@
 
 #include "framework/TovXmlDocument.h"
 #include "framework/Types.h"
+#include "support/ResourcePictures.h"
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-std::string ResourceDir() { return ExecutableDirectory() + "../resources/"; }
-
-SurfacePtr Load(const std::string& relative) {
-  return SurfacePtr(IMG_Load((ResourceDir() + relative).c_str()), &SDL_FreeSurface);
-}
 
 // Alpha of one pixel of a 32-bit surface (255 for surfaces without alpha).
 int AlphaAt(SDL_Surface* s, int x, int y) {
@@ -153,12 +146,12 @@ TEST_F(CityData, MapTextsFitTheInfoPanel) {
 }
 
 TEST_F(CityData, MapPicturesLoadWithTheLayoutsTheMapUses) {
-  SurfacePtr map = Load("images/stadtplan.png");
+  SurfacePtr map = LoadResource("images/stadtplan.png");
   ASSERT_TRUE(map);
   // The map must scroll both ways in the 800 x 520 area below the header.
   EXPECT_GT(map->w, 800);
   EXPECT_GT(map->h, 520);
-  SurfacePtr panorama = Load("images/panorama.jpg");
+  SurfacePtr panorama = LoadResource("images/panorama.jpg");
   ASSERT_TRUE(panorama);
   EXPECT_GT(panorama->w, 800);
   EXPECT_EQ(panorama->h, 768);  // covers the large window too
@@ -170,14 +163,14 @@ TEST_F(CityData, MapPicturesLoadWithTheLayoutsTheMapUses) {
     EXPECT_LE(p.x, map->w - 16) << p.title;
     EXPECT_LE(p.y, map->h - 16) << p.title;
     if (!p.image2.empty() && checked.insert(p.image2).second) {
-      SurfacePtr detail = Load("data/" + p.image2);
+      SurfacePtr detail = LoadResource("data/" + p.image2);
       ASSERT_TRUE(detail) << p.image2;
       EXPECT_EQ(detail->w, 1024) << p.image2;  // drawn for the large window
       EXPECT_EQ(detail->h, 768) << p.image2;
     }
     ASSERT_FALSE(p.image.empty()) << p.title;
     if (!checked.insert(p.image).second) continue;
-    SurfacePtr marker = Load("data/" + p.image);
+    SurfacePtr marker = LoadResource("data/" + p.image);
     ASSERT_TRUE(marker) << p.image;
     // Two square frames side by side; round badges centred in them, so the
     // corners are clear and the centre (the point itself) is covered.
@@ -232,7 +225,7 @@ TEST_F(CityData, QuizHasEnoughWellFormedQuestions) {
       {"Annakirche", "Annakirche.png"}, {"Dom", "Dom.png"}, {"St. Ulrich", "Ullrichskirche.png"},
       {"Zeughaus", "Zeughaus.png"},     {"Maximilianmuseum", "Maximilianmuseum.png"}};
   for (const auto& [name, file] : files) {
-    SurfacePtr picture = Load("images/" + file);
+    SurfacePtr picture = LoadResource("images/" + file);
     ASSERT_TRUE(picture) << file;
     EXPECT_LE(85 + picture->h, 270) << file;
     EXPECT_LE(320 + picture->w, 800) << file;
@@ -269,7 +262,7 @@ void CityData::CheckQuizTextWidths() {
   ASSERT_TRUE(big && small);
   TTF_SetFontStyle(big.get(), TTF_STYLE_BOLD);
   TTF_SetFontStyle(small.get(), TTF_STYLE_BOLD);
-  SurfacePtr button = Load("images/qbutton.png");
+  SurfacePtr button = LoadResource("images/qbutton.png");
   ASSERT_TRUE(button);
   for (const QuizItem& q : Items()) {
     int w = 0, h = 0;

@@ -25,27 +25,9 @@
 #include "games/jumpnrun/JumpRank.h"
 #include "support/Harness.h"
 #include "support/JumpAndRunFixture.h"
+#include "support/ResourcePictures.h"
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// Every picture is read into one known 32-bit ARGB layout.
-SurfacePtr LoadArgb(const std::string& path) {
-  SurfacePtr raw(IMG_Load(path.c_str()), &SDL_FreeSurface);
-  if (!raw) return SurfacePtr(nullptr, &SDL_FreeSurface);
-  SDL_PixelFormat argb = *raw->format;
-  argb.palette = nullptr;
-  argb.BitsPerPixel = 32;
-  argb.BytesPerPixel = 4;
-  argb.Rmask = 0x00FF0000, argb.Gmask = 0x0000FF00, argb.Bmask = 0x000000FF;
-  argb.Amask = 0xFF000000;
-  argb.Rshift = 16, argb.Gshift = 8, argb.Bshift = 0, argb.Ashift = 24;
-  argb.Rloss = argb.Gloss = argb.Bloss = argb.Aloss = 0;
-  argb.colorkey = 0;
-  argb.alpha = 255;
-  return SurfacePtr(SDL_ConvertSurface(raw.get(), &argb, SDL_SWSURFACE), &SDL_FreeSurface);
-}
 
 uint32_t Argb(SDL_Surface* s, int x, int y) {
   return *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +

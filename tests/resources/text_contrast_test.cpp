@@ -16,23 +16,9 @@
 #include <vector>
 
 #include "framework/Types.h"
+#include "support/ResourcePictures.h"
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr LoadRgb(const std::string& relative) {
-  SurfacePtr raw(IMG_Load((ExecutableDirectory() + "../resources/" + relative).c_str()), &SDL_FreeSurface);
-  if (!raw) return SurfacePtr(nullptr, &SDL_FreeSurface);
-  SDL_PixelFormat rgb = *raw->format;
-  rgb.palette = nullptr;
-  rgb.BitsPerPixel = 32, rgb.BytesPerPixel = 4;
-  rgb.Rmask = 0x00FF0000, rgb.Gmask = 0x0000FF00, rgb.Bmask = 0x000000FF, rgb.Amask = 0xFF000000;
-  rgb.Rshift = 16, rgb.Gshift = 8, rgb.Bshift = 0, rgb.Ashift = 24;
-  rgb.Rloss = rgb.Gloss = rgb.Bloss = rgb.Aloss = 0;
-  rgb.colorkey = 0, rgb.alpha = 255;
-  return SurfacePtr(SDL_ConvertSurface(raw.get(), &rgb, SDL_SWSURFACE), &SDL_FreeSurface);
-}
 
 double Channel(int c) {
   double v = c / 255.0;
@@ -56,7 +42,7 @@ class TextContrast : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextContrast, TextStandsOutFromTheArtBehindIt) {
   const TextCase& c = GetParam();
-  SurfacePtr picture = LoadRgb(c.picture);
+  SurfacePtr picture = LoadArgb(ResourceDir() + c.picture);
   ASSERT_TRUE(picture) << c.picture;
   ASSERT_LE(c.band.x + c.band.w, picture->w);
   ASSERT_LE(c.band.y + c.band.h, picture->h);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/Types.h"
+#include "support/ResourcePictures.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ struct Rect {
 struct Rgba {
   int r, g, b, a;
 };
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-std::string ResourceDir() { return ExecutableDirectory() + "../resources/"; }
-
-SurfacePtr Load(const std::string& relative) {
-  return SurfacePtr(IMG_Load((ResourceDir() + relative).c_str()), &SDL_FreeSurface);
-}
 
 Uint32 RawPixel(SDL_Surface* s, int x, int y) {
   const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
@@ -116,7 +109,7 @@ class UiSheetTest : public ::testing::TestWithParam<Sheet> {};
 
 TEST_P(UiSheetTest, LoadsWithItsSizeAndFramesInside) {
   const Sheet& sheet = GetParam();
-  SurfacePtr image = Load(sheet.file);
+  SurfacePtr image = LoadResource(sheet.file);
   ASSERT_TRUE(image) << sheet.file << ": " << IMG_GetError();
   EXPECT_EQ(image->w, sheet.width) << sheet.file;
   EXPECT_EQ(image->h, sheet.height) << sheet.file;
@@ -129,7 +122,7 @@ TEST_P(UiSheetTest, LoadsWithItsSizeAndFramesInside) {
 TEST_P(UiSheetTest, FrameCentresAreDrawnAndOpaque) {
   const Sheet& sheet = GetParam();
   if (!sheet.filledCentres) return;
-  SurfacePtr image = Load(sheet.file);
+  SurfacePtr image = LoadResource(sheet.file);
   ASSERT_TRUE(image) << sheet.file;
   SDL_LockSurface(image.get());
   bool xpmKey = (image->flags & SDL_SRCCOLORKEY) != 0;
@@ -152,7 +145,7 @@ class KeyedSheetTest : public UiSheetTest {};
 
 TEST_P(KeyedSheetTest, KeyAtOriginAndNoFringe) {
   const Sheet& sheet = GetParam();
-  SurfacePtr image = Load(sheet.file);
+  SurfacePtr image = LoadResource(sheet.file);
   ASSERT_TRUE(image) << sheet.file;
   SDL_LockSurface(image.get());
   EXPECT_TRUE(IsKey(PixelAt(image.get(), 0, 0))) << sheet.file;
@@ -222,7 +215,7 @@ TEST(UiSheetStates, StateFramesDifferFromEachOther) {
   for (int i = 0; i < 15; ++i)
     for (int j = i + 1; j < 15; ++j) pairs.push_back({"images/memory.png", {80 * i, 80, 80, 80}, {80 * j, 80, 80, 80}});
   for (const Pair& p : pairs) {
-    SurfacePtr image = Load(p.file);
+    SurfacePtr image = LoadResource(p.file);
     ASSERT_TRUE(image) << p.file;
     SDL_LockSurface(image.get());
     EXPECT_GT(FrameDifference(image.get(), p.a, p.b), 4.0)
@@ -236,7 +229,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 Rect Placed(const char* file, int x, int y) {
-  SurfacePtr image = Load(file);
+  SurfacePtr image = LoadResource(file);
   return image ? Rect{x, y, image->w, image->h} : Rect{x, y, 0, 0};
 }
 
@@ -295,7 +288,7 @@ class UiTextFit : public ::testing::Test {
 };
 
 TEST_F(UiTextFit, InfoPanelHoldsSixLinesAndTheHint) {
-  SurfacePtr panel = Load("images/mapeffect.png");
+  SurfacePtr panel = LoadResource("images/mapeffect.png");
   ASSERT_TRUE(panel);
   // 55-character lines as the panel cuts them, German guide text with capitals.
   const char* lines[] = {"Die Annakirche am Kornmarkt ist die älteste Kirche Dere",
@@ -328,7 +321,7 @@ TEST_F(UiTextFit, LongestCaptionsFitTheirButtons) {
       {"images/qbutton.png", 325, "Die Frage nochmals versuchen", 12},
   };
   for (const Case& c : cases) {
-    SurfacePtr image = Load(c.file);
+    SurfacePtr image = LoadResource(c.file);
     ASSERT_TRUE(image) << c.file;
     auto [w, h] = Measure(c.caption, c.size, true);
     EXPECT_LE(w + 4, c.frameWidth) << c.caption;

@@ -100,7 +100,7 @@ TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
   CheckAgainstTable(name, digest);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<ReferenceFrames::ParamType>& info) {
+std::string FrameCaseName(const ::testing::TestParamInfo<ReferenceFrames::ParamType>& info) {
   auto [c, language, width] = info.param;
   return std::string(c.screen) + "_" + language + "_" + std::to_string(width);
 }
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          FrameCase{"settings", &TMainMenuScreen::Settings, nullptr},
                                          FrameCase{"coins_game", &TMainMenuScreen::Start, &TGamesMenuScreen::Coins}),
                        ::testing::Values("German", "English"), ::testing::Values(800, 1024)),
-    CaseName);
+    FrameCaseName);
 
 // Screens whose pictures move: the jump'n'run in the middle of a run (a jump in
 // the air over the sky, coins taken) and at its end panel, and a detail picture

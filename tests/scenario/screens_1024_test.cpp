@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kMiddle = 1024 / 2;
+constexpr int kMiddleX = 1024 / 2;
 
 struct Visit {
   const char* name;
@@ -63,7 +63,7 @@ TEST_P(Screens1024, CoverTheLargeWindow) {
   Profile().Trophies = 3;
   Profile().Points = 420;
   Start();
-  for (int top : c.visit.buttonTops) ClickAt(kMiddle, ButtonY(top));
+  for (int top : c.visit.buttonTops) ClickAt(kMiddleX, ButtonY(top));
   for (SDLKey key : c.visit.keys) Key(key);
   Frames(3);
   Screenshot(std::string(c.visit.name) + "_1024_" + c.language);
@@ -102,7 +102,7 @@ class MapPictures1024 : public Screens1024Base, public ::testing::WithParamInter
 TEST_P(MapPictures1024, CoverTheLargeWindow) {
   WriteSettings("<Settings><Width>1024</Width><Height>768</Height></Settings>");
   Start();
-  ClickAt(kMiddle, ButtonY(250));
+  ClickAt(kMiddleX, ButtonY(250));
   ASSERT_EQ(Screen(), TActiveScreen::CityMap);
   TMap& map = *CityMapObject();
   for (auto& point : map.MapPoints) {

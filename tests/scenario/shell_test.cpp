@@ -112,15 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                        TActiveGame::NoGame},
         TransitionCase{"SettingsApply", {SettingsB, ApplyB}, TActiveScreen::MainMenu, TActiveGame::NoGame}));
 
-struct EscapeCase {
+struct EscapeBackCase {
   const char* name;
   std::vector<std::pair<int, int>> clicks;
   TActiveScreen screen;
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EscapeBackCase& c, std::ostream* os) { *os << c.name; }
 
-class EscapeKey : public Shell, public ::testing::WithParamInterface<EscapeCase> {};
+class EscapeKey : public Shell, public ::testing::WithParamInterface<EscapeBackCase> {};
 
 TEST_P(EscapeKey, GoesBackOneLevel) {
   Start();
@@ -132,12 +132,12 @@ TEST_P(EscapeKey, GoesBackOneLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EscapeKey,
-    ::testing::Values(EscapeCase{"GamesMenu", {StartB}, TActiveScreen::MainMenu},
-                      EscapeCase{"Game", {StartB, QuizB}, TActiveScreen::GamesMenu},
-                      EscapeCase{"CoinsGame", {StartB, CoinsB}, TActiveScreen::GamesMenu},
-                      EscapeCase{"CityMap", {MapB}, TActiveScreen::MainMenu},
-                      EscapeCase{"Trophies", {TrophiesB}, TActiveScreen::MainMenu},
-                      EscapeCase{"Settings", {SettingsB}, TActiveScreen::MainMenu}));
+    ::testing::Values(EscapeBackCase{"GamesMenu", {StartB}, TActiveScreen::MainMenu},
+                      EscapeBackCase{"Game", {StartB, QuizB}, TActiveScreen::GamesMenu},
+                      EscapeBackCase{"CoinsGame", {StartB, CoinsB}, TActiveScreen::GamesMenu},
+                      EscapeBackCase{"CityMap", {MapB}, TActiveScreen::MainMenu},
+                      EscapeBackCase{"Trophies", {TrophiesB}, TActiveScreen::MainMenu},
+                      EscapeBackCase{"Settings", {SettingsB}, TActiveScreen::MainMenu}));
 
 TEST_F(Shell, EscapeOnTheMainMenuAndTheExitButtonEndTheLoop) {
   Start();

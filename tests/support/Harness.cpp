@@ -177,6 +177,14 @@ std::string ScratchTree::ReadFile(const std::string& relativePath) const {
   return out.str();
 }
 
+int LeftoverTemporaries(const std::string& folder, const std::string& name) {
+  int count = 0;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored))
+    if (entry.path().filename().string().rfind(name + ".tmp", 0) == 0) ++count;
+  return count;
+}
+
 std::string ReadLog() {
   std::ifstream in(LogFileName(), std::ios::binary);
   std::ostringstream out;

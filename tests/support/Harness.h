@@ -62,6 +62,10 @@ class ScratchTree {
   std::string RootDir;
 };
 
+// Entries of the folder whose names start with the file's name and ".tmp": the
+// temporaries an atomic save of that file left behind (none after any save).
+int LeftoverTemporaries(const std::string& folder, const std::string& name);
+
 // Contents of the current log file.
 std::string ReadLog();
 // Number of lines of the log that contain the text.
