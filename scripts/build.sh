@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds into build/. Arguments go to cmake --build as they are;
-# only bare target names (scripts/build.sh velmora shell_test) become --target options.
+# only bare target names (scripts/build.sh velmora scenario_tests) become --target options.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"

@@ -1,6 +1,6 @@
 // A frame that only redraws what the player already sees must not allocate: no
 // strings built, no captions composed, no texts measured again. Every operator
-// new in this test binary is counted.
+// new in this test binary is counted (it is a binary of its own for that).
 #include <atomic>
 #include <cstdlib>
 #include <new>
