@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the loaders' fuzz targets in build-fuzz/ (clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60), as many at a time as
-# the machine has cores (FUZZ_JOBS overrides; each target is one process). Any crash,
+# UndefinedBehaviorSanitizer) and gives each SECONDS (default 60) of one core: all targets run
+# at once, each for SECONDS when there are as many cores as targets, and for SECONDS x targets
+# / cores when there are fewer (FUZZ_JOBS sets the cores; each target is one process), so that
+# no core waits while a last round runs alone. Any crash,
 # leak, undefined behaviour, failed check, time-out (10 s per input) or memory blow-up
 # fails the script; the input that caused it lands in build-fuzz/findings/<target>/.
 # The corpus of each target is kept in build-fuzz/corpus/<target>/ and seeded from
@@ -49,22 +51,26 @@ prepare() {
   done
 }
 
-# Runs one target; its output goes to findings/<target>.log, its exit status to
+# Runs one target for WALL seconds; its output goes to findings/<target>.log, its exit status to
 # findings/<target>.status.
 fuzz() {
-  local target=$1 findings="$build/findings/$1" rc=0
-  "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+  local target=$1 wall=$2 findings="$build/findings/$1" rc=0
+  "$build/bin/$target" -max_total_time="$wall" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
     -dict="$root/tests/fuzz/xml.dict" -print_final_stats=1 -artifact_prefix="$findings/" \
     "$build/corpus/$target" "$build/seeds/$target" </dev/null >"$findings.log" 2>&1 || rc=$?
   echo "$rc" >"$findings.status"
 }
 
-echo "Fuzzing ${#targets[@]} targets for $seconds s each, $jobs_max at a time"
+# The wall time that gives each target its SECONDS of one core (rounded up).
+wall=$seconds
+if [ "${#targets[@]}" -gt "$jobs_max" ]; then
+  wall=$(( (seconds * ${#targets[@]} + jobs_max - 1) / jobs_max ))
+fi
+echo "Fuzzing ${#targets[@]} targets at once for $wall s on $jobs_max cores ($seconds s of a core each)"
 for target in "${targets[@]}"; do
   prepare "$target"
   rm -f "$build/findings/$target.status"
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
-  fuzz "$target" &
+  fuzz "$target" "$wall" &
 done
 wait
 
@@ -72,7 +78,7 @@ failed=()
 for target in "${targets[@]}"; do
   log="$build/findings/$target.log" findings="$build/findings/$target"
   rc=$(cat "$findings.status" 2>/dev/null || echo "no status")
-  echo "== $target: $seconds s"
+  echo "== $target: $wall s beside the others"
   grep -aE '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 || true
   grep -aE '^stat::number_of_executed_units|^stat::peak_rss_mb' "$log" || true
   if [ "$rc" != 0 ]; then
