@@ -4,6 +4,8 @@
 #include <SDL/SDL_image.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <functional>
 #include <list>
 
 namespace {
@@ -11,15 +13,25 @@ namespace {
 // every small sheet of the game fits, while the city map (17 MB) never does.
 constexpr size_t kLargestKept = 1u << 20;
 constexpr size_t kBudget = 6u << 20;
+// Files up to this size are read whole and decoded from memory, so that the bytes
+// can tell a picture decoded before (every shipped picture is under 2 MB). A larger
+// file is handed to SDL_image to read as it decodes, and is never kept.
+constexpr long kLargestFileRead = 16l << 20;
 
 struct Entry {
-  std::string Path;
-  off_t Size;
-  time_t Modified;
-  long ModifiedNs;
+  std::string Type;   // the name's extension, as SDL_image takes it from a file name
+  std::string Bytes;  // the file's bytes
+  size_t Hash;        // of Bytes
   SDL_Surface* Picture;
-  size_t Bytes() const { return size_t(Picture->pitch) * Picture->h; }
+  size_t PixelBytes() const { return size_t(Picture->pitch) * Picture->h; }
 };
+
+struct Limits {
+  size_t Largest = kLargestKept;
+  size_t Budget = kBudget;
+  bool AcrossRuns = false;
+};
+Limits gLimits;
 
 std::list<Entry>& Kept() {
   static std::list<Entry> kept;  // most recently used first
@@ -32,17 +44,14 @@ SDL_Surface* CopyOf(SDL_Surface* picture) {
   return SDL_ConvertSurface(picture, picture->format, picture->flags);
 }
 
-void Keep(const std::string& path, const struct stat& info, SDL_Surface* decoded) {
+// Frees the pictures the limits do not allow: larger ones, and the least recently
+// used beyond the budget.
+void Trim() {
   std::list<Entry>& kept = Kept();
-  size_t bytes = size_t(decoded->pitch) * decoded->h;
-  if (bytes > kLargestKept) return;
-  SDL_Surface* copy = CopyOf(decoded);
-  if (!copy) return;
-  kept.push_front({path, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec, copy});
   size_t total = 0;
   for (auto it = kept.begin(); it != kept.end();) {
-    total += it->Bytes();
-    if (total > kBudget) {
+    if (it->PixelBytes() <= gLimits.Largest) total += it->PixelBytes();
+    if (it->PixelBytes() > gLimits.Largest || total > gLimits.Budget) {
       SDL_FreeSurface(it->Picture);
       it = kept.erase(it);
     } else {
@@ -50,30 +59,71 @@ void Keep(const std::string& path, const struct stat& info, SDL_Surface* decoded
     }
   }
 }
+
+void Keep(Entry entry, SDL_Surface* decoded) {
+  if (size_t(decoded->pitch) * decoded->h > gLimits.Largest) return;
+  entry.Picture = CopyOf(decoded);
+  if (!entry.Picture) return;
+  Kept().push_front(std::move(entry));
+  Trim();
+}
+
+// The whole file, when it is a regular file SDL_image would read and not too large.
+bool ReadWhole(const std::string& path, std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  struct stat info {};
+  bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_size <= kLargestFileRead;
+  if (ok) {
+    bytes.resize(size_t(info.st_size));
+    ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+         std::fgetc(file) == EOF;
+  }
+  std::fclose(file);
+  return ok;
+}
+
+// SDL_image's type hint for a file name: what follows its last dot.
+std::string TypeOf(const std::string& path) {
+  size_t dot = path.rfind('.');
+  return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
 }  // namespace
 
 SDL_Surface* TovImageCache::Decode(const std::string& path) {
-  struct stat info {};
-  bool known = stat(path.c_str(), &info) == 0;
-  if (known) {
-    std::list<Entry>& kept = Kept();
-    for (auto it = kept.begin(); it != kept.end(); ++it) {
-      if (it->Path != path || it->Size != info.st_size || it->Modified != info.st_mtim.tv_sec ||
-          it->ModifiedNs != info.st_mtim.tv_nsec)
-        continue;
-      kept.splice(kept.begin(), kept, it);
-      return CopyOf(it->Picture);
-    }
+  Entry entry;
+  if (!ReadWhole(path, entry.Bytes)) {
+    ++gDecoded;
+    return IMG_Load(path.c_str());
   }
-  SDL_Surface* decoded = IMG_Load(path.c_str());
+  entry.Type = TypeOf(path);
+  entry.Hash = std::hash<std::string>()(entry.Bytes);
+  std::list<Entry>& kept = Kept();
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->Hash != entry.Hash || it->Type != entry.Type || it->Bytes != entry.Bytes) continue;
+    kept.splice(kept.begin(), kept, it);
+    return CopyOf(it->Picture);
+  }
+  // IMG_Load does the same with the file: its extension as the hint, the bytes as read.
+  SDL_RWops* source = SDL_RWFromConstMem(entry.Bytes.data(), int(entry.Bytes.size()));
+  SDL_Surface* decoded =
+      source ? IMG_LoadTyped_RW(source, 1, entry.Type.empty() ? nullptr : entry.Type.data())
+             : IMG_Load(path.c_str());
   ++gDecoded;
-  if (decoded && known) Keep(path, info, decoded);
+  if (decoded) Keep(std::move(entry), decoded);
   return decoded;
 }
 
 uint64_t TovImageCache::DecodeCount() { return gDecoded; }
 
 void TovImageCache::Clear() {
+  if (gLimits.AcrossRuns) return;
   for (Entry& entry : Kept()) SDL_FreeSurface(entry.Picture);
   Kept().clear();
+}
+
+void TovImageCache::KeepAcrossRuns(size_t budget) {
+  gLimits = budget ? Limits{budget, budget, true} : Limits{};
+  Trim();
 }

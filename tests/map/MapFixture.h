@@ -97,6 +97,7 @@ inline std::vector<Point> DefaultPoints() {
 class MapTest : public WindowTest {
  protected:
   void SetUp() override {
+    KeepPicturesAcrossCases();
     WindowTest::SetUp();
     const std::string real = ExecutableDirectory() + "../resources/";
     tree.reset(new ScratchTree());

@@ -189,7 +189,9 @@ class FarEdge : public Panorama, public ::testing::WithParamInterface<FarEdgeCas
 
 TEST_P(FarEdge, RestsAtTheWindowsRightEdge) {
   const FarEdgeCase& c = GetParam();
-  if (display->GetWidth() != c.width) ASSERT_TRUE(display->SetVideoMode(c.width, c.height, 32, false));
+  if (display->GetWidth() != c.width) {
+    ASSERT_TRUE(display->SetVideoMode(c.width, c.height, 32, false));
+  }
   MakeMap(2000, 1200);
   if (c.panorama) Open();
   HoldKey(SDLK_RIGHT);

@@ -95,7 +95,9 @@ TEST_P(ReferenceFrames, MatchTheRecordedPicture) {
   std::string digest = FrameDigest();
   Frames(20);
   // The menus rest; a running game (the coin collector) keeps drawing.
-  if (!Shell().RunningGame) EXPECT_GT(program->RestedFrames, 0u) << "the screen came to rest";
+  if (!Shell().RunningGame) {
+    EXPECT_GT(program->RestedFrames, 0u) << "the screen came to rest";
+  }
   EXPECT_EQ(FrameDigest(), digest) << "steady and resting frames repeat the one before";
   CheckAgainstTable(name, digest);
 }

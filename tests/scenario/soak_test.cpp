@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/TovImageCache.h"
 #include "support/Scenario.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -73,6 +74,12 @@ const SDLKey kKeys[] = {SDLK_ESCAPE, SDLK_w,     SDLK_f,  SDLK_p,    SDLK_SPACE,
 
 class Soak : public ScenarioTest {
  protected:
+  // The soak measures the game's own memory: its pictures are kept as the game keeps
+  // them, not as the other scenario cases keep them across cases.
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    TovImageCache::KeepAcrossRuns(0);
+  }
   // Escape from wherever the player is, at most four times, never on the main menu
   // itself (where it would end the game). Its frames are not counted, so that it
   // works also once the run's frames are used up.

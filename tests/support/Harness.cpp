@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "appdata/Resources.h"
+#include "framework/TovImageCache.h"
 #include "framework/TovLogger.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,13 @@ const bool gFreshLogListener = [] {
 }();
 }  // namespace
 
+void KeepPicturesAcrossCases() {
+  // Every picture of the game decoded is about 60 MB; the least recently used go first.
+  TovImageCache::KeepAcrossRuns(size_t(256) << 20);
+}
+
+void ShortAudioBuffers() { App->AudioChunkSize = 512; }
+
 void FrameworkTest::SetUp() {
   FrameworkStartup();
 }
@@ -59,6 +67,7 @@ void FrameworkTest::TearDown() { FrameworkShutdown(); }
 
 void WindowTest::SetUp() {
   FrameworkTest::SetUp();
+  ShortAudioBuffers();
   ASSERT_TRUE(App->CreateWindow(800, 600, 32, false));
   display = Display();
   display->FrameLimit = false;

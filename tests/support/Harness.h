@@ -11,6 +11,20 @@
 
 #include "framework/TAppContainer.h"
 
+// For fixtures that start the program, the map or the jump'n'run in every case: the
+// process keeps decoded pictures across its cases (TovImageCache::KeepAcrossRuns), so
+// that the city map, the level and a scratch tree's pictures are decoded once per
+// process, not once per case (they were over a third of the scenario tests' time).
+// The cache knows a picture by its file's bytes, so a file a case damages or writes
+// anew is decoded anew.
+void KeepPicturesAcrossCases();
+
+// SDL's dummy audio driver sleeps one buffer at a time, and closing the audio device
+// waits for that sleep: with the game's 4096 samples at 22050 Hz, 186 ms at the end of
+// every case that opens the window. The fixtures that open it ask for 512 samples
+// (23 ms); the device is still opened and closed as in the game.
+void ShortAudioBuffers();
+
 // Starts the framework (App, helpers) and tears it down after each test.
 class FrameworkTest : public ::testing::Test {
  protected:

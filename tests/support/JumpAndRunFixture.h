@@ -81,6 +81,7 @@ inline TGameContext TestContext(TovSurface* display, TovTickSource clock, TProfi
 class JumpAndRunTest : public WindowTest {
  protected:
   void SetUp() override {
+    KeepPicturesAcrossCases();
     WindowTest::SetUp();
     tree = ScratchTree::WithGameFont();
     WriteFixturePictures();

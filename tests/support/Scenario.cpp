@@ -15,7 +15,9 @@
 namespace fs = std::filesystem;
 
 void ScenarioTest::SetUp() {
+  KeepPicturesAcrossCases();
   FrameworkTest::SetUp();
+  ShortAudioBuffers();
   std::string real = ExecutableDirectory() + "../resources/";
   tree.reset(new ScratchTree());
   std::string root = tree->Root() + "/resources/";
