@@ -46,6 +46,17 @@ class FreshLogPerTest : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override { FreeLogger(); }
 };
 
+// Pictures kept across cases (KeepPicturesAcrossCases) are freed when the cases are
+// done, so that the leak check at the process's end finds none of them.
+class FreeKeptPictures : public ::testing::Environment {
+  void TearDown() override {
+    TovImageCache::KeepAcrossRuns(0);
+    TovImageCache::Clear();
+  }
+};
+::testing::Environment* const gFreeKeptPictures =
+    ::testing::AddGlobalTestEnvironment(new FreeKeptPictures());
+
 const bool gFreshLogListener = [] {
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLogPerTest());
   return true;
