@@ -37,6 +37,8 @@ struct PlayCase {
   std::function<void(KeyboardPlay&)> check;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyboardPlay : public ScenarioTest, public ::testing::WithParamInterface<std::tuple<PlayCase, bool>> {
  public:
   void KeyWith(SDLKey key, SDLMod mod) {
