@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <functional>
 #include <list>
 
 namespace {
@@ -21,7 +20,6 @@ constexpr long kLargestFileRead = 16l << 20;
 struct Entry {
   std::string Type;   // the name's extension, as SDL_image takes it from a file name
   std::string Bytes;  // the file's bytes
-  size_t Hash;        // of Bytes
   SDL_Surface* Picture;
   size_t PixelBytes() const { return size_t(Picture->pitch) * Picture->h; }
 };
@@ -98,10 +96,10 @@ SDL_Surface* TovImageCache::Decode(const std::string& path) {
     return IMG_Load(path.c_str());
   }
   entry.Type = TypeOf(path);
-  entry.Hash = std::hash<std::string>()(entry.Bytes);
   std::list<Entry>& kept = Kept();
   for (auto it = kept.begin(); it != kept.end(); ++it) {
-    if (it->Hash != entry.Hash || it->Type != entry.Type || it->Bytes != entry.Bytes) continue;
+    // Files of other sizes differ at once; pictures of one size within their first header.
+    if (it->Bytes != entry.Bytes || it->Type != entry.Type) continue;
     kept.splice(kept.begin(), kept, it);
     return CopyOf(it->Picture);
   }
